@@ -1,0 +1,41 @@
+# Thin wrapper over CMake and CTest. `make run` and `make test` set up a fresh Debian machine.
+BUILD_DIR   ?= build
+BENCH_DIR   ?= build-release
+INSTALL_DIR ?= $(CURDIR)/build/install
+JOBS        ?= $(shell nproc)
+WERROR      ?= $(if $(CI),ON,OFF)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=$(WERROR) \
+	       -DCMAKE_INSTALL_PREFIX=$(INSTALL_DIR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The game runs from its installed tree so it finds the media of resources/;
+# the save file (savegame.dat) is written in the folder `make run` is started from.
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "Corvane RTS needs a graphical display, and none was found (DISPLAY is not set)."; \
+	  exit 1; \
+	fi
+	@cmake --install $(BUILD_DIR) >/dev/null
+	@$(INSTALL_DIR)/bin/corvane
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench
+	@QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/corvane_bench
+
+clean:
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -1,0 +1,46 @@
+#include "model/random.h"
+
+namespace {
+quint64 system_seed()
+{
+    std::random_device device;
+    return (quint64(device()) << 32) ^ quint64(device());
+}
+}
+
+Random::Random() : Random(system_seed()) {}
+
+Random::Random(quint64 seed) { reseed(seed); }
+
+void Random::reseed(quint64 seed)
+{
+    seed_ = seed;
+    engine_.seed(seed);
+}
+
+quint64 Random::next() { return engine_(); }
+
+double Random::real01()
+{
+    return double(next() >> 11) * 0x1.0p-53;
+}
+
+double Random::real(double a, double b)
+{
+    return a + (b - a) * real01();
+}
+
+qint64 Random::integer(qint64 lo, qint64 hi)
+{
+    if (hi <= lo)
+        return lo;
+    const quint64 n = quint64(hi) - quint64(lo) + 1;
+    if (n == 0) // the full 64-bit range
+        return qint64(next());
+    // Reject the low remainder so every value is equally likely.
+    const quint64 threshold = (quint64(0) - n) % n;
+    quint64 x = next();
+    while (x < threshold)
+        x = next();
+    return qint64(quint64(lo) + x % n);
+}

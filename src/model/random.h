@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtGlobal>
+#include <random>
+#include <vector>
+
+// The game's one source of chance. The algorithm is fixed, not left to the standard
+// library's distributions, so a seed gives the same game on every compiler.
+// Tests derive from it to script exactly which draws happen and in what order.
+class Random {
+public:
+    Random();                       // seeded from the system: every game differs
+    explicit Random(quint64 seed);
+    virtual ~Random() = default;
+
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
+
+    void reseed(quint64 seed);
+    quint64 seed() const { return seed_; }
+
+    // Uniform real in [0, 1).
+    virtual double real01();
+    // Uniform real in [a, b).
+    virtual double real(double a, double b);
+    // Uniform integer in [lo, hi], both ends included.
+    virtual qint64 integer(qint64 lo, qint64 hi);
+
+    // Uniform choice from a list: the item at integer [0, n - 1].
+    template <typename T>
+    const T& choice(const std::vector<T>& items)
+    {
+        return items[static_cast<size_t>(integer(0, qint64(items.size()) - 1))];
+    }
+
+protected:
+    quint64 next();
+
+private:
+    quint64 seed_ = 0;
+    std::mt19937_64 engine_;
+};

@@ -1,0 +1,1 @@
+#include "rules/subsidiary_request.h"
