@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/catalogue.h"
+#include "model/cell.h"
+#include "model/company.h"
+#include "model/money.h"
+#include "model/random.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+struct VictoryFlags {
+    bool assets = false;
+    bool monopoly = false;
+    bool industry = false;
+
+    bool operator==(const VictoryFlags&) const = default;
+};
+
+// The whole state of one game and the rules that move it month by month.
+// The page listens to its signals; the core never knows about widgets.
+class Game : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int ROWS = 40;
+    static constexpr int COLS = 40;
+
+    // Sets up a new game: the player's company, nineteen rivals, a random map.
+    // Without a random source the game makes its own, seeded from the system.
+    Game(QString player_name, Money start_cash, std::unique_ptr<Random> random = nullptr,
+         QObject* parent = nullptr);
+    ~Game() override;
+
+    // Calendar, economy and market.
+    int year = START_YEAR;
+    int month = START_MONTH;
+    double economy_factor = 1.0;
+    std::array<Money, RESOURCE_COUNT> base_prices = {2000, 1500, 1000};
+
+    QString player_name;
+    Money start_cash = 0;
+
+    // Never shrinks during a game, so plain Company pointers stay valid.
+    std::vector<std::unique_ptr<Company>> companies;
+    Company* player_company = nullptr;
+
+    VictoryFlags victory_flags;
+    bool is_perfect_clear = false;
+
+    int rows = ROWS;
+    int cols = COLS;
+
+    Cell& cell(int x, int y) { return cells_[size_t(x * COLS + y)]; }
+    const Cell& cell(int x, int y) const { return cells_[size_t(x * COLS + y)]; }
+    std::vector<Cell>& cells() { return cells_; }
+    const std::vector<Cell>& cells() const { return cells_; }
+
+    Random& random() { return *random_; }
+    // Replaces the random source (the simulator reseeds a loaded game).
+    void set_random(std::unique_ptr<Random> random);
+
+    // Position of a company in the list, or -1.
+    int company_index(const Company* company) const;
+    // Appends a company (a founded subsidiary) and returns it.
+    Company* add_company(std::unique_ptr<Company> company);
+
+    void init_companies();
+    void generate_map();
+    bool check_adjacency(int x, int y, TerrainType target) const;
+
+    // "#rrggbb" from three integer draws over [lo, hi], for red, green, blue.
+    QString fresh_color(int lo = 100, int hi = 200);
+
+    // The monthly step: calendar, dividends, tax, prices, economy, reset, facilities,
+    // settlement (with distress and the rivals' turns).
+    void process_month();
+
+    void auto_sell_stocks(Company& company);
+    void emergency_liquidation(Company& company);
+    void bankrupt_company(Company& company);
+    void ai_logic(Company& company);
+
+signals:
+    // A line for the message log, as plain text, with its colour name.
+    void log_message(const QString& text, const QString& color);
+    // One cell's facility, owner or level changed.
+    void cell_changed(int x, int y);
+    // Many cells changed at once (a bankruptcy frees every tile of a company).
+    void map_changed();
+    // The player's holdings were sold by force this month.
+    void player_holdings_sold();
+    // The player's buildings were sold by force this month.
+    void player_buildings_sold();
+    // A calendar year was archived (every company's history grew).
+    void year_closed();
+    void company_bankrupt(Company* company);
+    // The player's company went bankrupt: the game is over, the step goes on.
+    void player_bankrupt();
+
+private:
+    std::unique_ptr<Random> random_;
+    std::vector<Cell> cells_;
+};

@@ -1,0 +1,3 @@
+#include "model/game.h"
+
+void Game::ai_logic(Company&) {}
