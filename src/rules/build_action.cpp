@@ -1,0 +1,42 @@
+#include "rules/build_action.h"
+
+#include "model/game.h"
+
+BuildAction::BuildAction(Game& game, int x, int y, FacilityKey key)
+    : game_(game), x_(x), y_(y), key_(key)
+{
+}
+
+ActionResult BuildAction::query() const
+{
+    const Company* player = game_.player_company;
+    const Cell& cell = game_.cell(x_, y_);
+    const FacilityRecord& record = facility(key_);
+
+    ActionResult result;
+    result.price = record.cost;
+    result.facility_name = record.name;
+
+    if (player->is_bankrupt)
+        result.status = ActionStatus::player_bankrupt;
+    else if (cell.has_facility())
+        result.status = cell.owner == player ? ActionStatus::upgrade_instead : ActionStatus::occupied;
+    else if (player->cash < record.cost)
+        result.status = ActionStatus::too_little_money;
+    else if (!facility_allowed_on(key_, cell.terrain))
+        result.status = ActionStatus::not_allowed;
+    else if (key_ == FacilityKey::waterworks &&
+             !game_.check_adjacency(x_, y_, TerrainType::WATER))
+        result.status = ActionStatus::not_allowed;
+    return result;
+}
+
+ActionResult BuildAction::execute()
+{
+    ActionResult result = query();
+    if (!result.ok())
+        return result;
+    game_.player_company->cash -= result.price;
+    game_.cell(x_, y_).set_facility(key_, game_.player_company);
+    return result;
+}

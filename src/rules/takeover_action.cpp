@@ -1,0 +1,57 @@
+#include "rules/takeover_action.h"
+
+#include "model/game.h"
+
+using namespace Qt::StringLiterals;
+
+TakeoverAction::TakeoverAction(Game& game, int x, int y) : game_(game), x_(x), y_(y) {}
+
+ActionResult TakeoverAction::query()
+{
+    const Company* player = game_.player_company;
+    const Cell& cell = game_.cell(x_, y_);
+    shown_ = TileSnapshot::of(cell);
+
+    ActionResult result;
+    if (player->is_bankrupt) {
+        result.status = ActionStatus::player_bankrupt;
+    } else if (!cell.has_facility()) {
+        result.status = ActionStatus::not_allowed;
+    } else if (cell.owner == player) {
+        result.status = ActionStatus::upgrade_instead;
+    } else {
+        const FacilityRecord& record = facility(*cell.facility_key);
+        result.facility_name = record.name;
+        result.price = record.cost * cell.level * 5;
+        result.owner_name = cell.owner ? cell.owner->name : u"不明"_s;
+        result.company = cell.owner;
+    }
+    quote_ = result;
+    return result;
+}
+
+ActionResult TakeoverAction::execute()
+{
+    if (!quote_)
+        query();
+    ActionResult result = *quote_;
+    Company* player = game_.player_company;
+    Cell& cell = game_.cell(x_, y_);
+
+    if (player->is_bankrupt)
+        result.status = ActionStatus::player_bankrupt;
+    else if (!result.ok())
+        return result;
+    else if (TileSnapshot::of(cell) != shown_)
+        result.status = ActionStatus::gone;
+    else if (player->cash < result.price)
+        result.status = ActionStatus::too_little_money;
+    if (!result.ok())
+        return result;
+
+    player->cash -= result.price;
+    if (cell.owner)
+        cell.owner->cash += result.price;
+    cell.owner = player;
+    return result;
+}

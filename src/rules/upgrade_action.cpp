@@ -1,0 +1,52 @@
+#include "rules/upgrade_action.h"
+
+#include "model/game.h"
+
+UpgradeAction::UpgradeAction(Game& game, int x, int y) : game_(game), x_(x), y_(y) {}
+
+ActionResult UpgradeAction::query()
+{
+    const Company* player = game_.player_company;
+    const Cell& cell = game_.cell(x_, y_);
+    shown_ = TileSnapshot::of(cell);
+
+    ActionResult result;
+    if (player->is_bankrupt) {
+        result.status = ActionStatus::player_bankrupt;
+    } else if (!cell.has_facility() || cell.owner != player) {
+        result.status = ActionStatus::not_allowed;
+    } else {
+        const FacilityRecord& record = facility(*cell.facility_key);
+        result.facility_name = record.name;
+        result.level = cell.level + 1;
+        result.price = record.cost * (cell.level + 1);
+        if (cell.level >= 3)
+            result.status = ActionStatus::max_level;
+    }
+    quote_ = result;
+    return result;
+}
+
+ActionResult UpgradeAction::execute()
+{
+    if (!quote_)
+        query();
+    ActionResult result = *quote_;
+    Company* player = game_.player_company;
+    Cell& cell = game_.cell(x_, y_);
+
+    if (player->is_bankrupt)
+        result.status = ActionStatus::player_bankrupt;
+    else if (!result.ok())
+        return result;
+    else if (TileSnapshot::of(cell) != shown_)
+        result.status = ActionStatus::gone;
+    else if (player->cash < result.price)
+        result.status = ActionStatus::too_little_money;
+    if (!result.ok())
+        return result;
+
+    player->cash -= result.price;
+    cell.level += 1;
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/action_result.h"
+#include "rules/tile_snapshot.h"
+
+#include <optional>
+
+class Game;
+
+// Raising one of the player's buildings by one level, after a question. Months can pass
+// while the question is open, so execute only goes ahead on the building the question showed.
+class UpgradeAction {
+public:
+    UpgradeAction(Game& game, int x, int y);
+
+    // Prices the upgrade and remembers the building as shown; no cash test yet (that
+    // follows the answer).
+    ActionResult query();
+    // Refuses (gone) unless the tile still holds the same facility, owner and level;
+    // then tests the cash against the quoted price and raises the level.
+    ActionResult execute();
+
+private:
+    Game& game_;
+    int x_;
+    int y_;
+    std::optional<ActionResult> quote_;
+    TileSnapshot shown_;
+};
