@@ -1,0 +1,197 @@
+#include "sim/simulator.h"
+
+#include "model/game.h"
+#include "rules/action_messages.h"
+#include "rules/build_action.h"
+#include "rules/buy_lot_action.h"
+#include "rules/found_subsidiary_action.h"
+#include "rules/sell_holding_action.h"
+#include "rules/takeover_action.h"
+#include "rules/upgrade_action.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString outcome(const ActionResult& result)
+{
+    if (result.ok())
+        return u"done"_s;
+    if (const auto notice = refusal_notice(result.status))
+        return notice->title + u": "_s + notice->text;
+    return u"nothing happens"_s;
+}
+
+QString one_line(QString text)
+{
+    return text.replace(u'\n', u' ');
+}
+}
+
+Simulator::Simulator(SimOptions options) : options_(std::move(options)) {}
+
+Simulator::~Simulator() = default;
+
+bool Simulator::set_up(QTextStream& err)
+{
+    if (!options_.load_file.isEmpty()) {
+        err << "--load is not available in this build\n";
+        return false;
+    }
+    game_ = std::make_unique<Game>(options_.name, options_.cash,
+                                   std::make_unique<Random>(options_.seed));
+    QObject::connect(game_.get(), &Game::log_message, game_.get(),
+                     [this](const QString& text, const QString& color) {
+                         log_ << u"<p style=\"color:%1\"><b>[%2年%3月]</b> %4</p>"_s.arg(
+                             color, QString::number(game_->year), QString::number(game_->month),
+                             text.toHtmlEscaped());
+                     });
+    emit game_->log_message(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(options_.name,
+                                                               format_money(options_.cash)),
+                            u"blue"_s);
+    emit game_->log_message(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s,
+                            u"black"_s);
+    return true;
+}
+
+QString Simulator::perform(const ScriptAction& a)
+{
+    Game& g = *game_;
+    auto log = [&g](const LogLine& line) { emit g.log_message(line.text, line.color); };
+    auto company_at = [&g](int index) -> Company* {
+        return index >= 0 && size_t(index) < g.companies.size() ? g.companies[size_t(index)].get()
+                                                                 : nullptr;
+    };
+
+    switch (a.kind) {
+    case ScriptAction::Kind::build: {
+        BuildAction build(g, a.row, a.col, *a.facility);
+        const ActionResult built = build.execute();
+        if (built.status != ActionStatus::upgrade_instead)
+            return outcome(built);
+        [[fallthrough]];
+    }
+    case ScriptAction::Kind::upgrade: {
+        UpgradeAction upgrade(g, a.row, a.col);
+        const ActionResult quote = upgrade.query();
+        if (!quote.ok())
+            return outcome(quote);
+        const ActionResult done = upgrade.execute();
+        if (done.ok())
+            log(upgrade_log(done));
+        return outcome(done);
+    }
+    case ScriptAction::Kind::takeover: {
+        TakeoverAction takeover(g, a.row, a.col);
+        const ActionResult quote = takeover.query();
+        if (!quote.ok())
+            return outcome(quote);
+        const ActionResult done = takeover.execute();
+        if (done.ok())
+            log(takeover_log(done));
+        return outcome(done);
+    }
+    case ScriptAction::Kind::buy: {
+        Company* target = company_at(a.company_index);
+        if (!target)
+            return u"no company at index %1"_s.arg(a.company_index);
+        BuyLotAction buy(g, target);
+        const ActionResult quote = buy.query();
+        if (!quote.ok())
+            return outcome(quote);
+        const ActionResult done = buy.execute();
+        if (const auto notice = purchase_notice(done))
+            return outcome(done) + u" ("_s + notice->title + u": "_s + notice->text + u")"_s;
+        return outcome(done);
+    }
+    case ScriptAction::Kind::sell: {
+        Company* target = company_at(a.company_index);
+        if (!target)
+            return u"no company at index %1"_s.arg(a.company_index);
+        SellHoldingAction sell(g, target);
+        const ActionResult quote = sell.query();
+        if (!quote.ok())
+            return outcome(quote);
+        const ActionResult done = sell.execute();
+        if (done.ok())
+            log(sale_log(done));
+        return outcome(done);
+    }
+    case ScriptAction::Kind::found: {
+        FoundSubsidiaryAction found(g, SubsidiaryRequest{a.name, a.facility, a.capital});
+        const ActionResult done = found.execute();
+        if (done.ok())
+            log(founding_log(done));
+        return outcome(done);
+    }
+    case ScriptAction::Kind::rename:
+        g.player_company->name = a.name;
+        return u"done"_s;
+    }
+    return u"nothing happens"_s;
+}
+
+QString Simulator::csv_row() const
+{
+    QStringList cells;
+    cells << QString::number(game_->year) << QString::number(game_->month)
+          << QString::number(game_->economy_factor, 'g', 17);
+    for (const auto& c : game_->companies) {
+        cells << QString::number(c->cash) << QString::number(c->total_assets)
+              << QString::number(c->stock_price);
+    }
+    return cells.join(u',');
+}
+
+QString Simulator::log_html() const
+{
+    return u"<html><body>"_s + log_.join(QString()) + u"</body></html>"_s;
+}
+
+int Simulator::run(QTextStream& out, QTextStream& err)
+{
+    ScriptParse script;
+    if (!options_.script_file.isEmpty()) {
+        QFile file(options_.script_file);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "cannot read the script " << options_.script_file << ": " << file.errorString()
+                << "\n";
+            return 2;
+        }
+        script = parse_script(QString::fromUtf8(file.readAll()), options_.months);
+        if (!script.ok()) {
+            err << options_.script_file << ":" << script.error_line << ": " << script.error << "\n";
+            return 2;
+        }
+    }
+    if (!set_up(err))
+        return 2;
+
+    QStringList csv;
+    size_t next = 0;
+    for (int m = 0; m < options_.months; ++m) {
+        for (; next < script.actions.size() && script.actions[next].month == m; ++next) {
+            const ScriptAction& a = script.actions[next];
+            out << "month " << m << ": " << a.text << " -> " << one_line(perform(a)) << "\n";
+        }
+        game_->process_month();
+        csv << csv_row();
+    }
+    out.flush();
+
+    if (!options_.csv_file.isEmpty()) {
+        QSaveFile file(options_.csv_file);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write((csv.join(u'\n') + u'\n').toUtf8()) < 0 || !file.commit()) {
+            err << "cannot write " << options_.csv_file << ": " << file.errorString() << "\n";
+            return 3;
+        }
+    }
+    if (!options_.save_file.isEmpty()) {
+        err << "--save is not available in this build\n";
+        return 3;
+    }
+    return 0;
+}

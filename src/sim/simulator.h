@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sim/sim_options.h"
+#include "sim/sim_script.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+
+class Game;
+
+// Runs games headless over the same core the game uses: a new or loaded game, scripted
+// player actions (every question answered Yes), monthly steps, a CSV and a save at the end.
+class Simulator {
+public:
+    explicit Simulator(SimOptions options);
+    ~Simulator();
+
+    // Returns the process exit code; outcomes go to `out`, failures to `err`.
+    int run(QTextStream& out, QTextStream& err);
+
+    Game* game() { return game_.get(); }
+    // The message log as the game page would have written it, one line per entry.
+    const QStringList& log_html_lines() const { return log_; }
+
+private:
+    bool set_up(QTextStream& err);
+    QString perform(const ScriptAction& action);
+    QString csv_row() const;
+    QString log_html() const;
+
+    SimOptions options_;
+    std::unique_ptr<Game> game_;
+    QStringList log_;
+};
