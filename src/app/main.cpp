@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "app/sound_manager.h"
 #include "model/resource_path.h"
 
 #include <QApplication>
@@ -8,6 +9,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The FFmpeg media back end of this Qt crashes on a machine without an audio device;
+    // GStreamer plays the MP3 tracks and copes without one.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
 
@@ -15,6 +21,14 @@ int main(int argc, char* argv[])
     if (QFileInfo::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
 
-    MainController window;
-    return app.exec();
+    // The title page reads the volume, so the music exists before the first page.
+    SoundManager music;
+    set_sound_manager(&music);
+    int exit_code = 0;
+    {
+        MainController window;
+        exit_code = app.exec();
+    }
+    set_sound_manager(nullptr);
+    return exit_code;
 }

@@ -1,14 +1,21 @@
 #include "app/main_controller.h"
 
+#include "ui/ending_screen.h"
+#include "ui/game_screen.h"
 #include "ui/music.h"
+#include "ui/title_screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QStackedWidget>
-#include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// While a modal box is open its nested event loop may sit inside a left page's own call;
+// releasing is tried again after this pause.
+constexpr int RELEASE_RETRY_MS = 100;
+}
 
 MainController::MainController(QWidget* parent) : QMainWindow(parent)
 {
@@ -16,26 +23,83 @@ MainController::MainController(QWidget* parent) : QMainWindow(parent)
     showFullScreen();
     stack = new QStackedWidget(this);
     setCentralWidget(stack);
+
+    release_timer_.setSingleShot(true);
+    connect(&release_timer_, &QTimer::timeout, this, &MainController::release_retired_pages);
+
     init_title();
 }
 
 void MainController::init_title()
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(u"Corvane RTS"_s, page);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(u"font-size: 80px; color: #1565c0; font-weight: bold;"_s);
-    layout->addWidget(title);
+    auto* title = new TitleScreen;
+    connect(title, &TitleScreen::start_game_signal, this, &MainController::start_game);
+    connect(title, &TitleScreen::quit_signal, this, &MainController::close);
 
+    // Every game or credits page behind the old title can no longer be shown.
+    retire_pages_behind_title();
     if (stack->count() > 0) {
         QWidget* previous = stack->widget(0);
         stack->removeWidget(previous);
         previous->deleteLater();
     }
-    stack->insertWidget(0, page);
+    stack->insertWidget(0, title);
     stack->setCurrentIndex(0);
-    QTimer::singleShot(100, this, [] { sound_manager().play(u"bgm_title.mp3"_s, true); });
+    QTimer::singleShot(MUSIC_DELAY_MS, this,
+                       [] { sound_manager().play(u"bgm_title.mp3"_s, true); });
+}
+
+void MainController::start_game(const QString& name, Money cash)
+{
+    auto* game = new GameScreen(name, cash);
+    connect(game, &GameScreen::game_over_signal, this, &MainController::show_ending);
+    connect(game, &GameScreen::return_title_signal, this, &MainController::init_title);
+    stack->addWidget(game);
+    stack->setCurrentWidget(game);
+    game->setFocus();
+}
+
+void MainController::show_ending(const QString& title, const QString& message,
+                                 Company* player_company, int building_count,
+                                 const QList<Company*>& subsidiaries)
+{
+    // The page reads the values now; it never touches the companies again.
+    auto* ending =
+        new EndingScreen(title, message, player_company, building_count, subsidiaries);
+    connect(ending, &EndingScreen::return_title_signal, this, &MainController::init_title);
+    retire_pages_behind_title();
+    stack->addWidget(ending);
+    stack->setCurrentWidget(ending);
+    QTimer::singleShot(MUSIC_DELAY_MS, this,
+                       [] { sound_manager().play(u"bgm_credits.mp3"_s, true); });
+}
+
+void MainController::retire_pages_behind_title()
+{
+    while (stack->count() > 1) {
+        QWidget* page = stack->widget(stack->count() - 1);
+        stack->removeWidget(page);
+        // A left page leads nowhere any more, even if the call that left it goes on.
+        disconnect(page, nullptr, this, nullptr);
+        retired_.emplace_back(page);
+    }
+    if (!retired_.empty())
+        release_timer_.start(0);
+}
+
+void MainController::release_retired_pages()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        release_timer_.start(RELEASE_RETRY_MS);
+        return;
+    }
+    // Called from the top-level event loop, so every call into these pages has returned;
+    // the deletion itself still waits for control to come back to that loop.
+    for (const QPointer<QWidget>& page : retired_) {
+        if (page)
+            page->deleteLater();
+    }
+    retired_.clear();
 }
 
 void MainController::closeEvent(QCloseEvent* event)

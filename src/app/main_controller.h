@@ -1,19 +1,41 @@
 #pragma once
 
-#include <QMainWindow>
+#include "model/money.h"
 
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+class Company;
 class QStackedWidget;
 
-// The one window: a stack of pages, the title page always at index 0.
+// The one window: a stack of pages, the title page always at index 0, the page shown the
+// one added last. Pages that can no longer be shown are released once it is safe.
 class MainController : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int MUSIC_DELAY_MS = 100;
+
     explicit MainController(QWidget* parent = nullptr);
 
     QStackedWidget* stack = nullptr;
 
     void init_title();
+    void start_game(const QString& name, Money cash);
+    void show_ending(const QString& title, const QString& message, Company* player_company,
+                     int building_count, const QList<Company*>& subsidiaries);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void retire_pages_behind_title();
+    void release_retired_pages();
+
+    // Left pages wait here: one of them may still be running the call that led away from
+    // it (a monthly step, possibly under one of its own message boxes).
+    std::vector<QPointer<QWidget>> retired_;
+    QTimer release_timer_;
 };

@@ -1,0 +1,245 @@
+#include "app/main_controller.h"
+#include "model/resource_path.h"
+#include "recording_music.h"
+#include "ui/ending_screen.h"
+#include "ui/game_screen.h"
+#include "ui/title_screen.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TitleScreen* title_of(MainController& window)
+{
+    return qobject_cast<TitleScreen*>(window.stack->widget(0));
+}
+
+template <typename Page> Page* shown(MainController& window)
+{
+    return qobject_cast<Page*>(window.stack->currentWidget());
+}
+
+GameScreen* start_from_title(MainController& window, const QString& name = u"Velk"_s)
+{
+    TitleScreen* title = title_of(window);
+    if (!title)
+        return nullptr;
+    title->input_name->setText(name);
+    title->on_start();
+    return shown<GameScreen>(window);
+}
+
+void end_game(GameScreen* game)
+{
+    Company* player = game->game().player_company;
+    emit game->game_over_signal(u"GAME OVER"_s, u"倒産しました"_s, player, 0, {});
+}
+}
+
+class TestMainController : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void the_first_title_page_sits_alone_at_index_zero();
+    void the_title_music_starts_a_tenth_of_a_second_after_the_switch();
+    void starting_a_game_shows_a_game_page_behind_the_title();
+    void a_second_game_after_returning_to_the_title_is_shown_and_the_first_released();
+    void after_the_credits_a_new_title_and_a_new_game_follow();
+    void the_credits_music_starts_a_tenth_of_a_second_after_the_credits_page();
+    void a_game_page_ending_under_an_open_message_box_lives_until_the_box_closes();
+    void a_left_page_can_no_longer_change_pages();
+    void closing_the_window_stops_the_music_data();
+    void closing_the_window_stops_the_music();
+    void the_quit_button_closes_the_window();
+
+private:
+    std::unique_ptr<QTemporaryDir> media;
+    std::unique_ptr<RecordingMusic> music;
+};
+
+void TestMainController::init()
+{
+    media = std::make_unique<QTemporaryDir>();
+    override_resource_directory(media->path());
+    music = std::make_unique<RecordingMusic>();
+}
+
+void TestMainController::cleanup()
+{
+    music.reset();
+    override_resource_directory(QString());
+    media.reset();
+}
+
+void TestMainController::the_first_title_page_sits_alone_at_index_zero()
+{
+    MainController window;
+    QCOMPARE(window.windowTitle(), u"Corvane RTS"_s);
+    QCOMPARE(window.centralWidget(), window.stack);
+    QCOMPARE(window.stack->count(), 1);
+    QVERIFY(title_of(window));
+    QCOMPARE(window.stack->currentIndex(), 0);
+}
+
+void TestMainController::the_title_music_starts_a_tenth_of_a_second_after_the_switch()
+{
+    MainController window;
+    QCOMPARE(music->played, QStringList());
+    QTRY_COMPARE(music->played, QStringList{u"bgm_title.mp3"_s});
+    QCOMPARE(music->loops, QList<bool>{true});
+}
+
+void TestMainController::starting_a_game_shows_a_game_page_behind_the_title()
+{
+    MainController window;
+    TitleScreen* title = title_of(window);
+    title->combo_diff->setCurrentIndex(3);
+    GameScreen* game = start_from_title(window, u"Acme"_s);
+    QVERIFY(game);
+    QCOMPARE(window.stack->count(), 2);
+    QCOMPARE(window.stack->widget(0), title);
+    QCOMPARE(game->game().player_company->name, u"Acme"_s);
+    QCOMPARE(game->game().player_company->cash, Money(200'000));
+}
+
+void TestMainController::a_second_game_after_returning_to_the_title_is_shown_and_the_first_released()
+{
+    MainController window;
+    QPointer<TitleScreen> first_title = title_of(window);
+    QPointer<GameScreen> first_game = start_from_title(window);
+    QVERIFY(first_game);
+
+    emit first_game->return_title_signal();
+    QPointer<TitleScreen> second_title = title_of(window);
+    QVERIFY(second_title && second_title != first_title);
+    QCOMPARE(window.stack->currentIndex(), 0);
+    // Nothing is destroyed inside the call that led away from the game.
+    QVERIFY(first_title);
+    QVERIFY(first_game);
+
+    QPointer<GameScreen> second_game = start_from_title(window);
+    QVERIFY(second_game && second_game != first_game);
+    QCOMPARE(window.stack->currentWidget(), second_game.data());
+    QCOMPARE(window.stack->widget(0), second_title.data());
+
+    QTRY_VERIFY(first_title.isNull());
+    QTRY_VERIFY(first_game.isNull());
+    QVERIFY(second_title);
+    QVERIFY(second_game);
+    QCOMPARE(window.stack->currentWidget(), second_game.data());
+}
+
+void TestMainController::after_the_credits_a_new_title_and_a_new_game_follow()
+{
+    MainController window;
+    QPointer<GameScreen> game = start_from_title(window);
+    end_game(game);
+    QPointer<EndingScreen> ending = shown<EndingScreen>(window);
+    QVERIFY(ending);
+    QVERIFY(game); // still alive within the call that emitted the signal
+    QCOMPARE(ending->credits_data()[0].text, u"GAME OVER"_s);
+
+    ending->btn_close->click();
+    QPointer<TitleScreen> title = title_of(window);
+    QVERIFY(title);
+    QCOMPARE(window.stack->currentWidget(), title.data());
+
+    QPointer<GameScreen> next = start_from_title(window);
+    QVERIFY(next);
+    QCOMPARE(window.stack->widget(0), title.data());
+    QCOMPARE(window.stack->currentWidget(), next.data());
+
+    QTRY_VERIFY(game.isNull());
+    QTRY_VERIFY(ending.isNull());
+    QCOMPARE(window.stack->currentWidget(), next.data());
+}
+
+void TestMainController::the_credits_music_starts_a_tenth_of_a_second_after_the_credits_page()
+{
+    MainController window;
+    QTRY_COMPARE(music->played.size(), 1);
+    end_game(start_from_title(window));
+    QCOMPARE(music->played.size(), 1);
+    QTRY_COMPARE(music->played, (QStringList{u"bgm_title.mp3"_s, u"bgm_credits.mp3"_s}));
+    QCOMPARE(music->loops.last(), true);
+}
+
+void TestMainController::a_game_page_ending_under_an_open_message_box_lives_until_the_box_closes()
+{
+    MainController window;
+    QPointer<GameScreen> game = start_from_title(window);
+    // A month runs while one of the game's questions is open, and the player goes bankrupt.
+    QDialog question;
+    question.setModal(true);
+    bool alive_while_open = false;
+    QTimer::singleShot(0, &question, [&] { end_game(game); });
+    QTimer::singleShot(300, &question, [&] {
+        alive_while_open = !game.isNull();
+        question.accept();
+    });
+    question.exec();
+    QVERIFY(alive_while_open);
+    QVERIFY(shown<EndingScreen>(window));
+    QTRY_VERIFY(game.isNull());
+}
+
+void TestMainController::a_left_page_can_no_longer_change_pages()
+{
+    MainController window;
+    QPointer<GameScreen> game = start_from_title(window);
+    end_game(game);
+    EndingScreen* ending = shown<EndingScreen>(window);
+    // The rest of the game's month could announce again; the credits stay.
+    emit game->return_title_signal();
+    end_game(game);
+    QCOMPARE(window.stack->currentWidget(), ending);
+    QCOMPARE(window.stack->count(), 2);
+}
+
+void TestMainController::closing_the_window_stops_the_music_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("on the title") << 0;
+    QTest::newRow("during a game") << 1;
+    QTest::newRow("during the credits") << 2;
+}
+
+void TestMainController::closing_the_window_stops_the_music()
+{
+    QFETCH(int, page);
+    MainController window;
+    if (page >= 1) {
+        GameScreen* game = start_from_title(window);
+        if (page == 2)
+            end_game(game);
+    }
+    QCOMPARE(music->stops, 0);
+    QVERIFY(window.close());
+    QCOMPARE(music->stops, 1);
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainController::the_quit_button_closes_the_window()
+{
+    MainController window;
+    QVERIFY(window.isVisible());
+    for (QPushButton* button : title_of(window)->findChildren<QPushButton*>()) {
+        if (button->text() == u"アプリを終了"_s)
+            button->click();
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(music->stops, 1);
+}
+
+QTEST_MAIN(TestMainController)
+#include "test_main_controller.moc"
