@@ -1,0 +1,176 @@
+#include "model/game.h"
+#include "sim/simulator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Run {
+    int code = 0;
+    QString out;
+    QString err;
+};
+
+Run run_sim(const QStringList& arguments, std::unique_ptr<Simulator>* keep = nullptr)
+{
+    SimOptions options;
+    QString error;
+    if (!options.parse(arguments, error))
+        return {-1, QString(), error};
+    auto sim = std::make_unique<Simulator>(options);
+    QString out;
+    QString err;
+    QTextStream out_stream(&out);
+    QTextStream err_stream(&err);
+    Run r;
+    r.code = sim->run(out_stream, err_stream);
+    out_stream.flush();
+    err_stream.flush();
+    r.out = out;
+    r.err = err;
+    if (keep)
+        *keep = std::move(sim);
+    return r;
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QString& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+// A plain tile the player can build on, found on the generated map.
+QPoint first_plain_tile(const Game& g)
+{
+    for (const Cell& c : g.cells()) {
+        if (c.terrain == TerrainType::PLAIN && !c.has_facility())
+            return {c.x, c.y};
+    }
+    return {-1, -1};
+}
+}
+
+class TestSimulator : public QObject {
+    Q_OBJECT
+private slots:
+    void the_same_seed_and_script_give_identical_files();
+    void a_scripted_scenario_plays_out();
+    void a_malformed_script_stops_before_any_month();
+    void options_need_a_seed_and_a_month_count_data();
+    void options_need_a_seed_and_a_month_count();
+};
+
+void TestSimulator::the_same_seed_and_script_give_identical_files()
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"script.txt"_s);
+    write(script, u"0 buy 3\n0 buy 3\n12 found farm 1000000 子会社\n"_s);
+    const auto args = [&](const QString& tag) {
+        return QStringList{u"--seed"_s, u"77"_s, u"--months"_s, u"36"_s, u"--script"_s, script,
+                           u"--csv"_s, dir.filePath(tag + u".csv"_s)};
+    };
+    const Run a = run_sim(args(u"a"_s));
+    const Run b = run_sim(args(u"b"_s));
+    QCOMPARE(a.code, 0);
+    QCOMPARE(b.code, 0);
+    QCOMPARE(a.out, b.out);
+    const QByteArray csv = read(dir.filePath(u"a.csv"_s));
+    QCOMPARE(csv.count('\n'), 36);
+    QCOMPARE(csv, read(dir.filePath(u"b.csv"_s)));
+
+    // Another seed gives another game.
+    const Run c = run_sim({u"--seed"_s, u"78"_s, u"--months"_s, u"36"_s, u"--csv"_s,
+                           dir.filePath(u"c.csv"_s)});
+    QCOMPARE(c.code, 0);
+    QVERIFY(read(dir.filePath(u"c.csv"_s)) != csv);
+}
+
+void TestSimulator::a_scripted_scenario_plays_out()
+{
+    // Find a buildable tile on the map that seed 5 generates.
+    const Game probe(u"p"_s, 2'000'000, std::make_unique<Random>(5));
+    const QPoint tile = first_plain_tile(probe);
+    QVERIFY(tile.x() >= 0);
+
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"script.txt"_s);
+    QString text;
+    text += u"0 build %1 %2 housing\n"_s.arg(tile.x()).arg(tile.y());
+    text += u"0 upgrade %1 %2\n"_s.arg(tile.x()).arg(tile.y());
+    for (int lot = 0; lot < 6; ++lot)
+        text += u"1 buy 2\n"_s;
+    text += u"2 found solar 1000000 Velk電力\n"_s;
+    text += u"2 rename 新社名\n"_s;
+    text += u"3 build 0 0 factory\n"_s; // reports its outcome, whatever the corner holds
+    write(script, text);
+
+    std::unique_ptr<Simulator> sim;
+    const Run r = run_sim({u"--seed"_s, u"5"_s, u"--cash"_s, u"100000000"_s, u"--months"_s,
+                           u"4"_s, u"--script"_s, script},
+                          &sim);
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 11);
+    QVERIFY2(lines[0].endsWith(u"-> done"_s), qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith(u"-> done"_s), qPrintable(lines[1]));
+    QVERIFY2(lines[7].contains(u"M&A: 子会社化"_s), qPrintable(lines[7]));
+    QVERIFY2(lines[8].endsWith(u"-> done"_s), qPrintable(lines[8]));
+
+    Game& g = *sim->game();
+    QCOMPARE(g.cell(tile.x(), tile.y()).level, 2);
+    QCOMPARE(g.cell(tile.x(), tile.y()).owner, g.player_company);
+    QCOMPARE(g.companies[2]->parent_company, g.player_company);
+    QCOMPARE(g.companies.size(), size_t(21));
+    QCOMPARE(g.companies.back()->name, u"Velk電力"_s);
+    QCOMPARE(g.companies.back()->specialty, std::optional<FacilityKey>(FacilityKey::solar));
+    QCOMPARE(g.player_company->name, u"新社名"_s);
+}
+
+void TestSimulator::a_malformed_script_stops_before_any_month()
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"bad.txt"_s);
+    write(script, u"0 buy 1\n# fine so far\n1 build 1 1 castle\n"_s);
+    const QString csv = dir.filePath(u"out.csv"_s);
+    const Run r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"5"_s, u"--script"_s, script,
+                           u"--csv"_s, csv});
+    QVERIFY(r.code != 0);
+    QVERIFY2(r.err.contains(u":3: "_s), qPrintable(r.err));
+    QVERIFY(r.err.contains(u"castle"_s));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(csv));
+}
+
+void TestSimulator::options_need_a_seed_and_a_month_count_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("complete") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s, u"2"_s} << true;
+    QTest::newRow("no seed") << QStringList{u"--months"_s, u"2"_s} << false;
+    QTest::newRow("no months") << QStringList{u"--seed"_s, u"1"_s} << false;
+    QTest::newRow("seed not a number") << QStringList{u"--seed"_s, u"x"_s, u"--months"_s, u"2"_s} << false;
+    QTest::newRow("negative months") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s, u"-2"_s} << false;
+    QTest::newRow("unknown option") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s, u"2"_s, u"--fast"_s, u"1"_s} << false;
+    QTest::newRow("value missing") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s} << false;
+}
+
+void TestSimulator::options_need_a_seed_and_a_month_count()
+{
+    QFETCH(QStringList, arguments);
+    SimOptions options;
+    QString error;
+    QTEST(options.parse(arguments, error), "ok");
+}
+
+QTEST_GUILESS_MAIN(TestSimulator)
+#include "test_simulator.moc"
