@@ -14,6 +14,7 @@ constexpr double ECONOMY_MAX = 1.2;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
+constexpr int MAX_LEVEL = 3;
 }
 
 void Game::process_month()
@@ -100,19 +101,36 @@ void Game::reset_monthly_figures()
 
 void Game::book_facilities()
 {
+    // A building's month depends only on its kind, level and the owner's specialty:
+    // work the incomes out once for the month instead of once per cell.
+    Money income_of[FACILITY_COUNT][2][MAX_LEVEL + 1] = {};
+    for (int k = 0; k < FACILITY_COUNT; ++k) {
+        const double base = double(FACILITY_DATA[size_t(k)].income);
+        for (int special = 0; special < 2; ++special) {
+            const double bonus = special ? SPECIALTY_BONUS : 1.0;
+            for (int level = 1; level <= MAX_LEVEL; ++level)
+                income_of[k][special][level] =
+                    money_trunc(base * economy_factor * bonus * double(level));
+        }
+    }
+
     owner_index_.begin(companies, int(cells_.size()));
     for (size_t i = 0; i < cells_.size(); ++i) {
         const Cell& cell = cells_[i];
         if (!cell.facility_key || cell.owner == nullptr)
             continue; // an ownerless building earns and costs nothing
         const FacilityKey key = *cell.facility_key;
-        const FacilityRecord& d = facility(key);
+        const int k = index_of(key);
+        const FacilityRecord& d = FACILITY_DATA[size_t(k)];
         Company& o = *cell.owner;
-        const Money level = cell.level;
+        const int level = cell.level;
+        const int special = o.specialty == key ? 1 : 0;
 
         o.building_assets += d.cost * level;
-        const double bonus = o.specialty == key ? SPECIALTY_BONUS : 1.0;
-        const Money income = money_trunc(double(d.income) * economy_factor * bonus * double(level));
+        const Money income = level >= 1 && level <= MAX_LEVEL
+            ? income_of[k][special][level]
+            : money_trunc(double(d.income) * economy_factor
+                          * (special ? SPECIALTY_BONUS : 1.0) * double(level));
         const Money upkeep = d.maintenance * level;
         for (int r = 0; r < RESOURCE_COUNT; ++r) {
             const qint64 v = d.resource(Resource(r));
@@ -124,8 +142,8 @@ void Game::book_facilities()
         }
         o.monthly_sales += income;
         o.monthly_cost += upkeep;
-        o.current_year_profit_by_type[size_t(index_of(key))] += income - upkeep;
-        o.current_year_sales_by_type[size_t(index_of(key))] += income;
+        o.current_year_profit_by_type[size_t(k)] += income - upkeep;
+        o.current_year_sales_by_type[size_t(k)] += income;
 
         owner_index_.add(&o, int(i));
     }

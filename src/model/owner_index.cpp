@@ -2,16 +2,6 @@
 
 #include "model/company.h"
 
-#include <cstdint>
-
-namespace {
-size_t hash_of(const Company* company)
-{
-    // Fibonacci hashing of the address; the low bits are alignment and carry nothing.
-    return size_t((std::uintptr_t(company) >> 4) * 0x9E3779B97F4A7C15ull >> 32);
-}
-}
-
 void OwnerIndex::begin(const std::vector<std::unique_ptr<Company>>& companies, int cell_count)
 {
     size_t size = 64;
@@ -29,32 +19,6 @@ void OwnerIndex::begin(const std::vector<std::unique_ptr<Company>>& companies, i
         keys_[i] = company.get();
     }
     valid_ = true;
-}
-
-int OwnerIndex::slot(const Company* company) const
-{
-    if (keys_.empty() || company == nullptr)
-        return -1;
-    size_t i = hash_of(company) & mask_;
-    while (keys_[i] != nullptr) {
-        if (keys_[i] == company)
-            return int(i);
-        i = (i + 1) & mask_;
-    }
-    return -1;
-}
-
-void OwnerIndex::add(const Company* owner, int cell)
-{
-    const int s = slot(owner);
-    if (s < 0)
-        return;
-    int& tail = tail_[size_t(s)];
-    if (tail < 0)
-        head_[size_t(s)] = cell;
-    else
-        next_[size_t(tail)] = cell;
-    tail = cell;
 }
 
 int OwnerIndex::first(const Company* company) const

@@ -1,6 +1,7 @@
 #include "model/game.h"
 
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <set>
 
@@ -38,9 +39,16 @@ bool small(Money amount)
 class TestLongRun : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void two_hundred_years_keep_the_game_consistent_data();
     void two_hundred_years_keep_the_game_consistent();
 };
+
+void TestLongRun::init()
+{
+    // Debug builds warn when a rival's own-cell index misses a cell of the map.
+    QTest::failOnWarning(QRegularExpression(u"owner index"_s));
+}
 
 void TestLongRun::two_hundred_years_keep_the_game_consistent_data()
 {
