@@ -4,6 +4,7 @@
 #include "model/cell.h"
 #include "model/company.h"
 #include "model/money.h"
+#include "model/owner_index.h"
 #include "model/random.h"
 
 #include <QObject>
@@ -75,13 +76,21 @@ public:
     QString fresh_color(int lo = 100, int hi = 200);
 
     // The monthly step: calendar, dividends, tax, prices, economy, reset, facilities,
-    // settlement (with distress and the rivals' turns).
+    // settlement (with distress and the rivals' turns). The page suspends the map's
+    // repaint around it and refreshes itself afterwards.
     void process_month();
 
+    // Sells whole holdings, in portfolio order, until the company's cash is not negative.
     void auto_sell_stocks(Company& company);
+    // Sells the company's buildings, in map order, until its cash is not negative.
     void emergency_liquidation(Company& company);
+    // Takes the company out of the game: its tiles lose their owner, the buildings stay.
     void bankrupt_company(Company& company);
+    // One computer-run company's turn: an upgrade, a build for a need, or a random build.
     void ai_logic(Company& company);
+
+    // A computer-run company acts only from this much cash on.
+    static constexpr Money AI_MIN_CASH = 200'000;
 
 signals:
     // A line for the message log, as plain text, with its colour name.
@@ -101,6 +110,33 @@ signals:
     void player_bankrupt();
 
 private:
+    // The steps of process_month, in order.
+    void advance_calendar();
+    void pay_dividends();
+    void levy_asset_tax();
+    void remember_share_prices();
+    void move_economy();
+    void reset_monthly_figures();
+    void book_facilities();
+    void settle_companies();
+
+    // Settlement of one company: trade, profit, distress, valuation, its turn.
+    void settle(Company& company);
+    void trade_resources(Company& company);
+    void count_month_in_the_red(Company& company);
+
+    // The parts of a rival's turn. try_upgrade returns true when an upgrade ended it.
+    bool try_upgrade(Company& company);
+    std::optional<FacilityKey> needed_facility(Company& company);
+    void build_for_need(Company& company, FacilityKey target);
+    void build_at_random(Company& company);
+    void collect_upgradable(const Company& company);
+    void build(Company& company, int x, int y, FacilityKey key, Money price);
+
     std::unique_ptr<Random> random_;
     std::vector<Cell> cells_;
+    // Each company's cells as booked by this month's facility pass; valid only inside
+    // process_month, where no company gains a cell before its own turn.
+    OwnerIndex owner_index_;
+    std::vector<int> upgradable_; // reused: the upgrade list of one turn
 };

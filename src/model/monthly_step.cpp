@@ -1,12 +1,212 @@
 #include "model/game.h"
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr double SPECIALTY_BONUS = 1.1;
+constexpr double DIVIDEND_RATE = 0.1;
+constexpr double ASSET_TAX_RATE = 0.05;
+constexpr double ECONOMY_STEP = 0.05;
+constexpr double ECONOMY_MIN = 0.8;
+constexpr double ECONOMY_MAX = 1.2;
+constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
+constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
+constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
+constexpr int MAX_LEVEL = 3;
+}
+
 void Game::process_month()
 {
-    if (++month > 12) {
-        month = 1;
-        for (auto& c : companies)
-            c->archive_year(year);
-        ++year;
-        emit year_closed();
+    advance_calendar();
+    if (month == 6)
+        pay_dividends();
+    if (month == 12)
+        levy_asset_tax();
+    remember_share_prices();
+    move_economy();
+    reset_monthly_figures();
+    book_facilities();
+    settle_companies();
+}
+
+void Game::advance_calendar()
+{
+    if (++month <= 12)
+        return;
+    month = 1;
+    // The old year is closed before January books anything.
+    for (auto& c : companies)
+        c->archive_year(year);
+    ++year;
+    emit year_closed();
+}
+
+void Game::pay_dividends()
+{
+    Money player_total = 0;
+    for (auto& payer : companies) {
+        if (payer->is_bankrupt || payer->last_year_profit <= 0)
+            continue;
+        const Money total = money_trunc(double(payer->last_year_profit) * DIVIDEND_RATE);
+        const double per_share = double(total) / double(payer->shares_outstanding);
+        for (const auto& [holder, count] : payer->owned_shares) {
+            if (count <= 0)
+                continue;
+            const Money amount = money_trunc(per_share * double(count));
+            payer->cash -= amount;
+            holder->cash += amount;
+            if (holder == player_company)
+                player_total += amount;
+        }
     }
+    if (player_total > 0)
+        emit log_message(u"配当金受領: 合計 "_s + format_money(player_total), u"green"_s);
+}
+
+void Game::levy_asset_tax()
+{
+    for (auto& c : companies) {
+        if (c->is_bankrupt)
+            continue;
+        const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
+        c->cash -= tax;
+        if (c.get() == player_company)
+            emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
+    }
+}
+
+void Game::remember_share_prices()
+{
+    for (auto& c : companies)
+        c->last_month_stock_price = c->stock_price;
+}
+
+void Game::move_economy()
+{
+    economy_factor = std::clamp(economy_factor + random_->real(-ECONOMY_STEP, ECONOMY_STEP),
+                                ECONOMY_MIN, ECONOMY_MAX);
+}
+
+void Game::reset_monthly_figures()
+{
+    for (auto& c : companies) {
+        c->monthly_sales = 0;
+        c->monthly_cost = 0;
+        c->building_assets = 0;
+        c->res_stats = {};
+    }
+}
+
+void Game::book_facilities()
+{
+    // A building's month depends only on its kind, level and the owner's specialty:
+    // work the incomes out once for the month instead of once per cell.
+    Money income_of[FACILITY_COUNT][2][MAX_LEVEL + 1] = {};
+    for (int k = 0; k < FACILITY_COUNT; ++k) {
+        const double base = double(FACILITY_DATA[size_t(k)].income);
+        for (int special = 0; special < 2; ++special) {
+            const double bonus = special ? SPECIALTY_BONUS : 1.0;
+            for (int level = 1; level <= MAX_LEVEL; ++level)
+                income_of[k][special][level] =
+                    money_trunc(base * economy_factor * bonus * double(level));
+        }
+    }
+
+    owner_index_.begin(companies, int(cells_.size()));
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const Cell& cell = cells_[i];
+        if (!cell.facility_key || cell.owner == nullptr)
+            continue; // an ownerless building earns and costs nothing
+        const FacilityKey key = *cell.facility_key;
+        const int k = index_of(key);
+        const FacilityRecord& d = FACILITY_DATA[size_t(k)];
+        Company& o = *cell.owner;
+        const int level = cell.level;
+        const int special = o.specialty == key ? 1 : 0;
+
+        o.building_assets += d.cost * level;
+        const Money income = level >= 1 && level <= MAX_LEVEL
+            ? income_of[k][special][level]
+            : money_trunc(double(d.income) * economy_factor
+                          * (special ? SPECIALTY_BONUS : 1.0) * double(level));
+        const Money upkeep = d.maintenance * level;
+        for (int r = 0; r < RESOURCE_COUNT; ++r) {
+            const qint64 v = d.resource(Resource(r));
+            ResourceRecord& rec = o.res_stats[size_t(r)];
+            if (v > 0)
+                rec.prod += v * level;
+            else
+                rec.cons += -v * level;
+        }
+        o.monthly_sales += income;
+        o.monthly_cost += upkeep;
+        o.current_year_profit_by_type[size_t(k)] += income - upkeep;
+        o.current_year_sales_by_type[size_t(k)] += income;
+
+        owner_index_.add(&o, int(i));
+    }
+}
+
+void Game::settle_companies()
+{
+    // By index: a signal's receiver must not invalidate the walk.
+    for (size_t i = 0; i < companies.size(); ++i) {
+        Company& c = *companies[i];
+        if (!c.is_bankrupt)
+            settle(c);
+    }
+    owner_index_.invalidate();
+}
+
+void Game::settle(Company& company)
+{
+    trade_resources(company);
+    const Money profit = company.monthly_sales - company.monthly_cost;
+    company.monthly_profit = profit;
+    company.cash += profit;
+    company.current_year_sales += company.monthly_sales;
+    company.current_year_profit += profit;
+
+    if (company.cash < 0 && !company.portfolio.empty())
+        auto_sell_stocks(company);
+    if (&company == player_company && company.cash < 0)
+        emergency_liquidation(company);
+    count_month_in_the_red(company);
+
+    // Holdings are valued at the prices as they stand now: companies earlier in the
+    // list already carry this month's price, later ones last month's.
+    company.update_assets_and_stock();
+    if (&company != player_company && !company.is_bankrupt)
+        ai_logic(company);
+}
+
+void Game::trade_resources(Company& company)
+{
+    Money trade = 0;
+    for (int r = 0; r < RESOURCE_COUNT; ++r) {
+        ResourceRecord& rec = company.res_stats[size_t(r)];
+        rec.net = rec.prod - rec.cons;
+        const double unit_price = double(base_prices[size_t(r)]) * economy_factor;
+        if (rec.net < 0)
+            rec.trade_pl = -money_trunc(double(-rec.net) * unit_price * BUY_MARKUP);
+        else
+            rec.trade_pl = money_trunc(double(rec.net) * unit_price * SELL_MARKDOWN);
+        trade += rec.trade_pl;
+    }
+    if (trade > 0)
+        company.monthly_sales += trade;
+    else
+        company.monthly_cost += -trade;
+}
+
+void Game::count_month_in_the_red(Company& company)
+{
+    if (company.cash >= 0) {
+        company.bankruptcy_count = 0;
+        return;
+    }
+    if (++company.bankruptcy_count >= RED_MONTHS_TO_BANKRUPTCY)
+        bankrupt_company(company);
 }

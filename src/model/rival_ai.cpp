@@ -1,3 +1,175 @@
 #include "model/game.h"
 
-void Game::ai_logic(Company&) {}
+#include <QDebug>
+#include <algorithm>
+
+namespace {
+constexpr double UPGRADE_CHANCE = 0.3;
+constexpr double UPGRADE_PRICE_RATE = 0.8;
+constexpr double SPECIALTY_PRICE_RATE = 0.8;
+constexpr double SOLAR_CHANCE = 0.6; // else wind, for a power shortage
+constexpr double FARM_CHANCE = 0.6;  // else aquaculture, for a food shortage
+constexpr double SPECIALTY_CHANCE = 0.7;
+constexpr int NEED_TRIES = 10;
+constexpr int RANDOM_TRIES = 5;
+constexpr int MAX_LEVEL = 3;
+
+// Which facility the catalogue allows on which terrain, looked up once.
+struct PlacementTable {
+    bool allowed[FACILITY_COUNT][TERRAIN_COUNT] = {};
+    // Random-build candidates per terrain, in catalogue order; waterworks is only
+    // ever built for a water shortage.
+    std::vector<FacilityKey> candidates[TERRAIN_COUNT];
+
+    PlacementTable()
+    {
+        for (int t = 0; t < TERRAIN_COUNT; ++t) {
+            for (FacilityKey key : FACILITY_KEYS) {
+                const bool ok = facility_allowed_on(key, TerrainType(t));
+                allowed[index_of(key)][t] = ok;
+                if (ok && key != FacilityKey::waterworks)
+                    candidates[t].push_back(key);
+            }
+        }
+    }
+};
+
+const PlacementTable& placement()
+{
+    static const PlacementTable table;
+    return table;
+}
+
+Money build_price(const Company& company, FacilityKey key)
+{
+    const Money cost = facility(key).cost;
+    return company.specialty == key ? money_trunc(double(cost) * SPECIALTY_PRICE_RATE) : cost;
+}
+}
+
+void Game::ai_logic(Company& company)
+{
+    if (company.cash < AI_MIN_CASH)
+        return;
+    if (try_upgrade(company))
+        return;
+    if (const auto target = needed_facility(company))
+        build_for_need(company, *target);
+    else
+        build_at_random(company);
+}
+
+bool Game::try_upgrade(Company& company)
+{
+    if (random_->real01() >= UPGRADE_CHANCE)
+        return false;
+    collect_upgradable(company);
+    if (upgradable_.empty())
+        return false;
+    Cell& cell = cells_[size_t(random_->choice(upgradable_))];
+    const Money price = money_trunc(double(facility(*cell.facility_key).cost)
+                                    * double(cell.level + 1) * UPGRADE_PRICE_RATE);
+    if (company.cash <= price)
+        return false;
+    company.cash -= price;
+    ++cell.level;
+    emit cell_changed(cell.x, cell.y);
+    return true;
+}
+
+void Game::collect_upgradable(const Company& company)
+{
+    upgradable_.clear();
+    auto upgradable = [&company](const Cell& cell) {
+        return cell.owner == &company && cell.facility_key && cell.level < MAX_LEVEL;
+    };
+    if (owner_index_.valid() && owner_index_.knows(&company)) {
+        // Only this company's cells, still in map order; filtered again because other
+        // cells may have changed since the facility pass.
+        for (int i = owner_index_.first(&company); i >= 0; i = owner_index_.next(i)) {
+            if (upgradable(cells_[size_t(i)]))
+                upgradable_.push_back(i);
+        }
+#ifndef NDEBUG
+        // Debug builds check the index against the whole map and trust the map.
+        std::vector<int> scanned;
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            if (upgradable(cells_[i]))
+                scanned.push_back(int(i));
+        }
+        if (scanned != upgradable_) {
+            qWarning("owner index disagrees with the map for %s", qUtf8Printable(company.name));
+            upgradable_ = scanned;
+        }
+#endif
+        return;
+    }
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        if (upgradable(cells_[i]))
+            upgradable_.push_back(int(i));
+    }
+}
+
+std::optional<FacilityKey> Game::needed_facility(Company& company)
+{
+    if (company.res(Resource::power).net < 0)
+        return random_->real01() < SOLAR_CHANCE ? FacilityKey::solar : FacilityKey::wind;
+    if (company.res(Resource::water).net < 0)
+        return FacilityKey::waterworks;
+    if (company.res(Resource::food).net < 0)
+        return random_->real01() < FARM_CHANCE ? FacilityKey::farm : FacilityKey::aquaculture;
+    return std::nullopt;
+}
+
+void Game::build_for_need(Company& company, FacilityKey target)
+{
+    const Money price = build_price(company, target);
+    if (company.cash < price)
+        return;
+    const PlacementTable& table = placement();
+    for (int attempt = 0; attempt < NEED_TRIES; ++attempt) {
+        const int x = int(random_->integer(0, rows - 1));
+        const int y = int(random_->integer(0, cols - 1));
+        const Cell& tile = cell(x, y);
+        if (tile.has_facility() || !table.allowed[index_of(target)][int(tile.terrain)])
+            continue;
+        if (target == FacilityKey::waterworks && !check_adjacency(x, y, TerrainType::WATER))
+            continue;
+        build(company, x, y, target, price);
+        return;
+    }
+}
+
+void Game::build_at_random(Company& company)
+{
+    const PlacementTable& table = placement();
+    for (int attempt = 0; attempt < RANDOM_TRIES; ++attempt) {
+        const int x = int(random_->integer(0, rows - 1));
+        const int y = int(random_->integer(0, cols - 1));
+        const Cell& tile = cell(x, y);
+        if (tile.has_facility())
+            continue;
+        const std::vector<FacilityKey>& candidates = table.candidates[int(tile.terrain)];
+        const bool specialty_fits =
+            company.specialty
+            && std::find(candidates.begin(), candidates.end(), *company.specialty)
+                != candidates.end();
+        FacilityKey chosen;
+        if (specialty_fits && random_->real01() < SPECIALTY_CHANCE)
+            chosen = *company.specialty;
+        else
+            chosen = random_->choice(candidates);
+        const Money price = build_price(company, chosen);
+        if (company.cash >= price) {
+            build(company, x, y, chosen, price);
+            return;
+        }
+    }
+}
+
+void Game::build(Company& company, int x, int y, FacilityKey key, Money price)
+{
+    company.cash -= price;
+    cell(x, y).set_facility(key, &company);
+    emit cell_changed(x, y);
+}
