@@ -65,6 +65,7 @@ class TestSimulator : public QObject {
 private slots:
     void the_same_seed_and_script_give_identical_files();
     void a_scripted_scenario_plays_out();
+    void a_month_in_the_red_sells_the_players_shares_by_force();
     void a_malformed_script_stops_before_any_month();
     void options_need_a_seed_and_a_month_count_data();
     void options_need_a_seed_and_a_month_count();
@@ -134,6 +135,30 @@ void TestSimulator::a_scripted_scenario_plays_out()
     QCOMPARE(g.companies.back()->name, u"Velk電力"_s);
     QCOMPARE(g.companies.back()->specialty, std::optional<FacilityKey>(FacilityKey::solar));
     QCOMPARE(g.player_company->name, u"新社名"_s);
+}
+
+void TestSimulator::a_month_in_the_red_sells_the_players_shares_by_force()
+{
+    // Spend every dollar on a housing and one lot; the housing's first month is a loss,
+    // so the settlement finds the cash negative and sells the lot.
+    const Game probe(u"p"_s, 2'000'000, std::make_unique<Random>(9));
+    const QPoint tile = first_plain_tile(probe);
+    const Money lot = probe.companies[3]->stock_price * 100;
+
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"script.txt"_s);
+    write(script, u"0 build %1 %2 housing\n0 buy 3\n"_s.arg(tile.x()).arg(tile.y()));
+    std::unique_ptr<Simulator> sim;
+    const Run r = run_sim({u"--seed"_s, u"9"_s, u"--cash"_s, QString::number(100'000 + lot),
+                           u"--months"_s, u"1"_s, u"--script"_s, script},
+                          &sim);
+    QCOMPARE(r.code, 0);
+    Game& g = *sim->game();
+    QVERIFY(g.player_company->portfolio.empty());
+    QVERIFY(g.companies[3]->owned_shares.contains(g.player_company));
+    QCOMPARE(g.companies[3]->owned_shares.value(g.player_company), 0);
+    QVERIFY(g.player_company->cash >= 0);
+    QVERIFY(sim->log_html_lines().join(QString()).contains(u"株を自動売却"_s));
 }
 
 void TestSimulator::a_malformed_script_stops_before_any_month()
