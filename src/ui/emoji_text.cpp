@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <algorithm>
 
@@ -38,6 +40,50 @@ bool is_bmp_emoji(char32_t cp)
 bool starts_emoji(char32_t cp, char32_t next)
 {
     return (cp >= 0x1F000 && cp <= 0x1FAFF) || next == 0xFE0F || is_bmp_emoji(cp);
+}
+
+// Colour emoji come from bitmap strikes that the font engine loads and rescales at every
+// use, measuring included: a third of a millisecond per glyph, and a map repaint draws
+// hundreds. So each emoji run is measured and drawn once per font, pen and pixel ratio.
+struct EmojiImage {
+    QImage image;   // the run drawn with its baseline origin at -offset
+    QPointF offset; // top-left of the image relative to the baseline origin
+    qreal advance = 0;
+};
+
+const EmojiImage& emoji_image(const QString& run, const QFont& font, const QColor& pen,
+                              qreal ratio)
+{
+    // An image rather than a pixmap: it may outlive the application object.
+    static QHash<QString, EmojiImage> cache;
+    const QString key =
+        u"%1|%2|%3|%4"_s.arg(run, font.key(), pen.name(QColor::HexArgb)).arg(ratio);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 1000)
+        cache.clear();
+
+    const QFontMetricsF metrics(font);
+    EmojiImage made;
+    made.advance = metrics.horizontalAdvance(run);
+    // The glyph may reach beyond its advance; the box is taken generously around it.
+    const QRect box = metrics.boundingRect(run)
+                          .united(QRectF(0, -metrics.ascent(), made.advance,
+                                         metrics.ascent() + metrics.descent()))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
+    made.offset = box.topLeft();
+    made.image = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    made.image.setDevicePixelRatio(ratio);
+    made.image.fill(Qt::transparent);
+    QPainter p(&made.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen);
+    p.setFont(font);
+    p.drawText(QPointF(-box.x(), -box.y()), run);
+    p.end();
+    return *cache.insert(key, made);
 }
 
 struct LineLayout {
@@ -105,6 +151,8 @@ void draw_emoji_text(QPainter& painter, const QRect& rect, const QString& text, 
     const QFontMetricsF text_metrics(base);
     const QFontMetricsF emoji_metrics(symbols);
 
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QColor pen = painter.pen().color();
     QList<LineLayout> lines;
     qreal total_height = 0;
     for (const QString& line : text.split(u'\n')) {
@@ -114,7 +162,8 @@ void draw_emoji_text(QPainter& painter, const QRect& rect, const QString& text, 
         layout.descent = text_metrics.descent();
         for (const TextRun& run : layout.runs) {
             const QFontMetricsF& m = run.emoji ? emoji_metrics : text_metrics;
-            const qreal w = m.horizontalAdvance(run.text);
+            const qreal w = run.emoji ? emoji_image(run.text, symbols, pen, ratio).advance
+                                      : m.horizontalAdvance(run.text);
             layout.widths << w;
             layout.width += w;
             layout.ascent = std::max(layout.ascent, m.ascent());
@@ -130,8 +179,13 @@ void draw_emoji_text(QPainter& painter, const QRect& rect, const QString& text, 
         qreal x = area.center().x() - line.width / 2;
         const qreal baseline = top + line.ascent;
         for (qsizetype i = 0; i < line.runs.size(); ++i) {
-            painter.setFont(line.runs[i].emoji ? symbols : base);
-            painter.drawText(QPointF(x, baseline), line.runs[i].text);
+            if (line.runs[i].emoji) {
+                const EmojiImage& e = emoji_image(line.runs[i].text, symbols, pen, ratio);
+                painter.drawImage(QPointF(x, baseline) + e.offset, e.image);
+            } else {
+                painter.setFont(base);
+                painter.drawText(QPointF(x, baseline), line.runs[i].text);
+            }
             x += line.widths[i];
         }
         top += line.ascent + line.descent;

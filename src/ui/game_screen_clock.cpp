@@ -1,7 +1,5 @@
 #include "ui/game_screen.h"
 
-#include "ui/updates_suspended.h"
-
 #include <QTabWidget>
 #include <QTimer>
 
@@ -24,10 +22,10 @@ void GameScreen::stop_game()
 
 void GameScreen::process_month()
 {
-    {
-        UpdatesSuspended suspended(map_widget);
-        game_->process_month();
-    }
+    // The map is not frozen for the step: nothing paints before the step returns to the
+    // event loop, and unfreezing it would queue a repaint of all 1,600 tiles instead of
+    // the few the month changed (a 33 ms frame against 16).
+    game_->process_month();
     update_ui();
     update_header();
     update_victory_progress();

@@ -2,7 +2,6 @@
 
 #include "ui/map_tile.h"
 #include "ui/palette_button.h"
-#include "ui/updates_suspended.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +23,6 @@ void GameScreen::build_map(QHBoxLayout* top_row)
     map_scroll->setWidget(map_widget);
     top_row->addWidget(map_scroll, 4);
 
-    UpdatesSuspended suspended(map_widget);
     tiles.clear();
     for (int r = 0; r < game_->rows; ++r) {
         QList<MapTile*> row;
@@ -61,9 +59,10 @@ void GameScreen::refresh_tile(int x, int y)
         refresh_tile(tiles[x][y]);
 }
 
+// Every tile at the current zoom, in one synchronous pass: the map repaints once afterwards.
+// Switching the map's updates off around it would only add a queued update per tile.
 void GameScreen::update_zoom_visuals()
 {
-    UpdatesSuspended suspended(map_widget);
     const int size = tile_size();
     const int font_size = tile_font_size();
     for (const QList<MapTile*>& row : tiles) {

@@ -80,7 +80,7 @@ private slots:
     void the_players_bankruptcy_stops_the_clock_and_ends_the_game();
     void a_month_advances_the_header_and_dates_later_log_lines();
     void a_changed_cell_is_refreshed_at_the_current_zoom();
-    void a_map_change_refreshes_every_tile_even_inside_the_month();
+    void a_map_change_refreshes_every_tile();
     void update_ui_feeds_the_resource_panels_with_the_players_records();
     void the_log_scrolls_to_its_last_line();
     void player_names_are_plain_text_in_status_log_and_tooltips_data();
@@ -432,7 +432,6 @@ void TestGameScreen::a_month_advances_the_header_and_dates_later_log_lines()
     const QTextBlock line = log_line(*screen, 2);
     QCOMPARE(line.text(), u"[2025年5月] 配当"_s);
     QCOMPARE(format_at(line, 0).foreground().color(), QColor(u"green"_s));
-    QVERIFY(screen->map_widget->updatesEnabled());
 }
 
 void TestGameScreen::a_changed_cell_is_refreshed_at_the_current_zoom()
@@ -450,7 +449,7 @@ void TestGameScreen::a_changed_cell_is_refreshed_at_the_current_zoom()
     QCOMPARE(tile->toolTip(), u"工場 (Lv2)\n所有: %1"_s.arg(game.companies[3]->name));
 }
 
-void TestGameScreen::a_map_change_refreshes_every_tile_even_inside_the_month()
+void TestGameScreen::a_map_change_refreshes_every_tile()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
@@ -461,15 +460,10 @@ void TestGameScreen::a_map_change_refreshes_every_tile_even_inside_the_month()
     emit game.cell_changed(39, 39);
 
     // A bankruptcy frees every tile of the company and reports the whole map at once.
-    bool updates_during_step = true;
-    screen->map_widget->setUpdatesEnabled(false);
     game.cell(0, 0).owner = nullptr;
     game.cell(39, 39).owner = nullptr;
     emit game.map_changed();
-    updates_during_step = screen->map_widget->updatesEnabled();
-    screen->map_widget->setUpdatesEnabled(true);
 
-    QVERIFY(!updates_during_step);
     QCOMPARE(screen->tiles[0][0]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
     QCOMPARE(screen->tiles[39][39]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
 }
