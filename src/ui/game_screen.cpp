@@ -1,5 +1,6 @@
 #include "ui/game_screen.h"
 
+#include "ui/group_title_style.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
 #include "ui/music.h"
@@ -37,6 +38,8 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
     connect(timer, &QTimer::timeout, this, &GameScreen::process_month);
     current_speed_str = u"停止"_s;
 
+    group_title_style_ = new GroupTitleStyle;
+    group_title_style_->setParent(this);
     setFocusPolicy(Qt::StrongFocus);
     auto* root = new QVBoxLayout(this);
     build_top_row(root);
@@ -202,6 +205,7 @@ QWidget* GameScreen::build_resources_tab()
 void GameScreen::build_victory_group(QVBoxLayout* root)
 {
     auto* group = new QGroupBox(u"🏆 勝利条件の進捗状況"_s, this);
+    group->setStyle(group_title_style_);
     group->setFixedHeight(60);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(10, 5, 10, 5);
@@ -219,6 +223,7 @@ void GameScreen::build_victory_group(QVBoxLayout* root)
 void GameScreen::build_log_group(QVBoxLayout* root)
 {
     auto* group = new QGroupBox(u"メッセージログ"_s, this);
+    group->setStyle(group_title_style_);
     group->setFixedHeight(100);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(5, 5, 5, 5);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class MapTile;
+class GroupTitleStyle;
 class Prompt;
 class QComboBox;
 class QGridLayout;
@@ -152,5 +153,6 @@ private:
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Prompt> own_prompt_;
+    GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
 };

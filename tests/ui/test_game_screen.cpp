@@ -5,7 +5,10 @@
 #include "ui/music.h"
 #include "ui/resource_panel.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -83,6 +86,7 @@ private slots:
     void a_map_change_refreshes_every_tile();
     void update_ui_feeds_the_resource_panels_with_the_players_records();
     void the_log_scrolls_to_its_last_line();
+    void the_group_titles_have_room_for_their_emoji();
     void player_names_are_plain_text_in_status_log_and_tooltips_data();
     void player_names_are_plain_text_in_status_log_and_tooltips();
 };
@@ -502,6 +506,30 @@ void TestGameScreen::the_log_scrolls_to_its_last_line()
     QScrollBar* bar = screen->msg_log->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestGameScreen::the_group_titles_have_room_for_their_emoji()
+{
+    ScriptedPrompt prompt;
+    auto screen = new_screen(prompt);
+    QStringList titles;
+    for (QGroupBox* box : screen->findChildren<QGroupBox*>()) {
+        if (box->title().isEmpty())
+            continue;
+        titles << box->title();
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        QFont bold = box->font();
+        bold.setBold(true);
+        QVERIFY2(label.width() >= QFontMetrics(bold).horizontalAdvance(box->title()),
+                 qPrintable(box->title()));
+    }
+    titles.sort();
+    QCOMPARE(titles, (QStringList{u"メッセージログ"_s, u"🏆 勝利条件の進捗状況"_s}));
 }
 
 void TestGameScreen::player_names_are_plain_text_in_status_log_and_tooltips_data()
