@@ -1,9 +1,322 @@
 #include "ui/game_screen.h"
 
+#include "ui/group_title_style.h"
+#include "ui/map_tile.h"
+#include "ui/message_box_prompt.h"
+#include "ui/music.h"
+#include "ui/resource_panel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
 GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
-                       std::unique_ptr<Random> random, Prompt*)
-    : QWidget(parent), game_(std::make_unique<Game>(player_name, start_cash, std::move(random)))
+                       std::unique_ptr<Random> random, Prompt* prompt)
+    : QWidget(parent),
+      game_(std::make_unique<Game>(player_name, start_cash, std::move(random))),
+      prompt_(prompt)
 {
+    if (!prompt_) {
+        own_prompt_ = std::make_unique<MessageBoxPrompt>();
+        prompt_ = own_prompt_.get();
+    }
+
+    // A new game stands paused until a speed button is pressed.
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &GameScreen::process_month);
+    current_speed_str = u"停止"_s;
+
+    group_title_style_ = new GroupTitleStyle;
+    group_title_style_->setParent(this);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* root = new QVBoxLayout(this);
+    build_top_row(root);
+    build_victory_group(root);
+    build_log_group(root);
+    connect_game();
+
+    update_ui();
+    update_zoom_visuals();
+    add_log(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(player_name, format_money(start_cash)), u"blue"_s);
+    add_log(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s, u"black"_s);
+
+    sound_manager().play(u"bgm_game.mp3"_s, true);
+
+    // Last, so adding the tabs drew no chart.
+    connect(tabs, &QTabWidget::currentChanged, this, &GameScreen::on_tab_changed);
 }
 
 GameScreen::~GameScreen() = default;
+
+void GameScreen::build_top_row(QVBoxLayout* root)
+{
+    auto* top_row = new QHBoxLayout;
+    root->addLayout(top_row, 4);
+    build_map(top_row);
+    build_right_panel(top_row);
+}
+
+void GameScreen::build_right_panel(QHBoxLayout* top_row)
+{
+    auto* right = new QWidget(this);
+    auto* panel = new QVBoxLayout(right);
+    top_row->addWidget(right, 2);
+
+    build_header(panel);
+
+    btn_credits = new QPushButton(u"🎬 スタッフロール"_s, right);
+    btn_credits->setStyleSheet(
+        u"background-color: #ffd700; color: black; font-weight: bold; border-radius: 5px;"_s);
+    btn_credits->hide();
+    connect(btn_credits, &QPushButton::clicked, this, &GameScreen::request_credits);
+    panel->addWidget(btn_credits);
+
+    lbl_help = new QLabel(
+        u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
+    lbl_help->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
+    panel->addWidget(lbl_help);
+
+    auto* status_row = new QHBoxLayout;
+    lbl_player_status = new QLabel(right);
+    lbl_player_status->setTextFormat(Qt::PlainText); // the company name is the player's own text
+    lbl_player_status->setStyleSheet(
+        u"background-color: #fff; padding: 10px; border-radius: 5px; font-weight: bold;"_s);
+    status_row->addWidget(lbl_player_status, 1);
+    btn_rename = new QPushButton(u"✎ 社名変更"_s, right);
+    btn_rename->setFixedSize(100, 30);
+    connect(btn_rename, &QPushButton::clicked, this, &GameScreen::rename_player_company);
+    status_row->addWidget(btn_rename);
+    panel->addLayout(status_row);
+
+    build_tabs(panel);
+}
+
+void GameScreen::build_header(QVBoxLayout* panel)
+{
+    auto* header = new QGroupBox(this);
+    auto* row = new QHBoxLayout(header);
+
+    lbl_date = new QLabel(u"📅 %1年%2月"_s.arg(game_->year).arg(game_->month), header);
+    lbl_date->setStyleSheet(u"font-size: 16px; font-weight: bold;"_s);
+    row->addWidget(lbl_date);
+    lbl_economy = new QLabel(u"景気: 普通"_s, header);
+    row->addWidget(lbl_economy);
+
+    auto button = [&](const QString& text, auto on_click) {
+        auto* b = new QPushButton(text, header);
+        connect(b, &QPushButton::clicked, this, on_click);
+        row->addWidget(b);
+        return b;
+    };
+    btn_save = button(u"💾 保存"_s, [this] { save_game(); });
+    btn_load = button(u"📂 読込"_s, [this] { load_game(); });
+    btn_play = button(u"▶ 再生"_s, [this] { set_speed(1.0); });
+    btn_pause = button(u"⏸ 停止"_s, [this] { stop_game(); });
+    btn_x2 = button(u"⏩x2"_s, [this] { set_speed(2.0); });
+    btn_x4 = button(u"⏩x4"_s, [this] { set_speed(4.0); });
+    btn_x10 = button(u"🚀x10"_s, [this] { set_speed(10.0); });
+    btn_x10->setStyleSheet(u"background-color: #ffccbc; font-weight: bold;"_s);
+    btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
+
+    panel->addWidget(header);
+}
+
+void GameScreen::build_tabs(QVBoxLayout* panel)
+{
+    tabs = new QTabWidget(this);
+
+    auto* build_tab = new QWidget(tabs);
+    create_build_ui(new QVBoxLayout(build_tab));
+    tabs->addTab(build_tab, u"🏗️ 建設"_s);
+    tabs->addTab(build_stock_tab(), u"📈 会社四季報・株式"_s);
+
+    market_tab = new QWidget(tabs);
+    tabs->addTab(market_tab, u"📊 市場比較"_s);
+    industry_tab = new QWidget(tabs);
+    tabs->addTab(industry_tab, u"📊 産業別シェア"_s);
+    tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
+    graph_tab = new QWidget(tabs);
+    tabs->addTab(graph_tab, u"📈 経営分析"_s);
+
+    panel->addWidget(tabs);
+}
+
+QWidget* GameScreen::build_stock_tab()
+{
+    auto* page = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(page);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(u"並び替え:"_s, page));
+    combo_sort = new QComboBox(page);
+    combo_sort->addItems({u"名前順"_s, u"株価 高い順"_s, u"株価 低い順"_s, u"上昇率 高い順"_s,
+                          u"上昇率 低い順"_s});
+    // Connected after the entries are in, so filling the box sorts nothing.
+    connect(combo_sort, &QComboBox::currentIndexChanged, this, [this] { apply_sort(); });
+    header->addWidget(combo_sort);
+    header->addStretch();
+    btn_subsidiary = new QPushButton(u"✨ 子会社設立"_s, page);
+    btn_subsidiary->setStyleSheet(
+        u"background-color: #4caf50; color: white; font-weight: bold;"_s);
+    connect(btn_subsidiary, &QPushButton::clicked, this, &GameScreen::create_subsidiary_dialog);
+    header->addWidget(btn_subsidiary);
+    layout->addLayout(header);
+
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    cards_container = new QWidget;
+    cards_layout = new QVBoxLayout(cards_container);
+    cards_layout->setContentsMargins(0, 0, 0, 0);
+    cards_layout->setSpacing(10);
+    cards_layout->addStretch();
+    scroll->setWidget(cards_container);
+    layout->addWidget(scroll);
+
+    create_company_cards();
+    return page;
+}
+
+QWidget* GameScreen::build_resources_tab()
+{
+    auto* page = new QWidget(tabs);
+    auto* layout = new QHBoxLayout(page);
+    panel_power = new ResourcePanel(u"電力"_s, u"⚡"_s, u"#fbc02d"_s, page);
+    panel_water = new ResourcePanel(u"水"_s, u"💧"_s, u"#039be5"_s, page);
+    panel_food = new ResourcePanel(u"食料"_s, u"🌾"_s, u"#7cb342"_s, page);
+    layout->addWidget(panel_power);
+    layout->addWidget(panel_water);
+    layout->addWidget(panel_food);
+    return page;
+}
+
+void GameScreen::build_victory_group(QVBoxLayout* root)
+{
+    auto* group = new QGroupBox(u"🏆 勝利条件の進捗状況"_s, this);
+    group->setStyle(group_title_style_);
+    group->setFixedHeight(60);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(10, 5, 10, 5);
+    lbl_vic_assets = new QLabel(group);
+    lbl_vic_spacer = new QLabel(group);
+    lbl_vic_monopoly = new QLabel(group);
+    lbl_vic_industry = new QLabel(group);
+    row->addWidget(lbl_vic_assets);
+    row->addWidget(lbl_vic_spacer);
+    row->addWidget(lbl_vic_monopoly);
+    row->addWidget(lbl_vic_industry);
+    root->addWidget(group, 0);
+}
+
+void GameScreen::build_log_group(QVBoxLayout* root)
+{
+    auto* group = new QGroupBox(u"メッセージログ"_s, this);
+    group->setStyle(group_title_style_);
+    group->setFixedHeight(100);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(5, 5, 5, 5);
+    msg_log = new QTextEdit(group);
+    msg_log->setReadOnly(true);
+    msg_log->setFixedHeight(70);
+    layout->addWidget(msg_log);
+    root->addWidget(group, 1);
+}
+
+void GameScreen::update_ui()
+{
+    const Company& player = *game_->player_company;
+    lbl_player_status->setText(u"【%1】 資金: %2 | 総資産: %3 | 今月収益: %4"_s.arg(
+        player.name, format_money(player.cash), format_money(player.total_assets),
+        format_money(player.monthly_profit)));
+
+    const std::array<ResourcePanel*, RESOURCE_COUNT> panels = {panel_power, panel_water, panel_food};
+    for (Resource r : RESOURCES) {
+        const auto i = size_t(r);
+        const double unit_price = double(game_->base_prices[i]) * game_->economy_factor;
+        const ResourceRecord& rec = player.res(r);
+        panels[i]->update_data(rec.prod, rec.cons, rec.net, rec.trade_pl, unit_price);
+    }
+
+    update_cards();
+    update_victory_progress();
+}
+
+void GameScreen::update_header()
+{
+    const double factor = game_->economy_factor;
+    const QString word = factor > 1.05 ? u"好景気"_s : factor < 0.95 ? u"不況"_s : u"普通"_s;
+    lbl_date->setText(
+        u"📅 %1年%2月 (%3)"_s.arg(game_->year).arg(game_->month).arg(current_speed_str));
+    lbl_economy->setText(u"景気: "_s + word);
+    const QString color = factor > 1.0 ? u"green"_s : factor < 1.0 ? u"red"_s : u"black"_s;
+    lbl_economy->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(color));
+}
+
+void GameScreen::add_log(const QString& text, const QString& color)
+{
+    QTextCharFormat line_format;
+    line_format.setForeground(QColor(color));
+    QTextCharFormat prefix_format = line_format;
+    prefix_format.setFontWeight(QFont::Bold);
+
+    // Inserted as text, not markup: log lines carry company names the player typed.
+    QTextCursor cursor(msg_log->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!msg_log->document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(u"[%1年%2月]"_s.arg(game_->year).arg(game_->month), prefix_format);
+    cursor.insertText(u' ' + text, line_format);
+
+    QScrollBar* bar = msg_log->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void GameScreen::on_tab_changed(int index)
+{
+    QWidget* page = tabs->widget(index);
+    if (!page)
+        return;
+    if (page == market_tab)
+        refresh_market_tab();
+    else if (page == industry_tab)
+        refresh_industry_tab();
+    else if (page == graph_tab)
+        refresh_analysis_tab();
+}
+
+void GameScreen::confirm_return_title()
+{
+    stop_game();
+    const bool leave = prompt_->ask_yes_no(
+        this, u"確認"_s,
+        u"現在のゲームを終了してタイトルに戻りますか？\n(セーブされていない内容は失われます)"_s);
+    if (leave)
+        emit return_title_signal();
+    else
+        set_speed(1.0);
+}
+
+void GameScreen::rename_player_company()
+{
+    const std::optional<QString> name =
+        prompt_->get_text(this, u"社名変更"_s, u"新しい社名を入力してください:"_s,
+                          game_->player_company->name);
+    // Taken exactly as typed, spaces and all; only an empty name is refused. The clock ran
+    // while the dialog was open, so the company is looked up again.
+    if (!name || name->isEmpty())
+        return;
+    game_->player_company->name = *name;
+    update_ui();
+}

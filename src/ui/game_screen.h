@@ -5,8 +5,22 @@
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+class MapTile;
+class GroupTitleStyle;
 class Prompt;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QVBoxLayout;
+class ResourcePanel;
 
 // The page of a running game. It owns one Game and keeps the names the page is known
 // by; its methods call the core, then ask, warn or refresh.
@@ -20,12 +34,125 @@ public:
     ~GameScreen() override;
 
     Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    Prompt& prompt() { return *prompt_; }
+
+    // --- the clock ---
+    QTimer* timer = nullptr;
+    int base_interval = 2000;
+    QString current_speed_str;
+
+    // Stops the clock and starts it again at base_interval / factor.
+    void set_speed(double factor);
+    void stop_game();
+    // One tick of the clock: the monthly step, then the refreshes of the page.
+    void process_month();
+
+    // --- the map ---
+    double zoom_level = 1.0;
+    int base_tile_size = 50;
+    std::optional<FacilityKey> selected_build_key;
+    QList<QList<MapTile*>> tiles; // tiles[row][column]
+
+    QScrollArea* map_scroll = nullptr;
+    QWidget* map_widget = nullptr;
+    QGridLayout* map_layout = nullptr;
+
+    // Tile edge and icon size at the current zoom.
+    int tile_size() const;
+    int tile_font_size() const;
+    // Refreshes one tile at the current zoom, after its cell changed.
+    void refresh_tile(MapTile* tile);
+    void refresh_tile(int x, int y);
+    void update_zoom_visuals();
+    void change_zoom(double delta);
+    void on_tile_clicked(MapTile* tile);
+
+    // --- the frame ---
+    QLabel* lbl_date = nullptr;
+    QLabel* lbl_economy = nullptr;
+    QPushButton* btn_save = nullptr;
+    QPushButton* btn_load = nullptr;
+    QPushButton* btn_play = nullptr;
+    QPushButton* btn_pause = nullptr;
+    QPushButton* btn_x2 = nullptr;
+    QPushButton* btn_x4 = nullptr;
+    QPushButton* btn_x10 = nullptr;
+    QPushButton* btn_title = nullptr;
+    QPushButton* btn_credits = nullptr;
+    QLabel* lbl_help = nullptr;
+    QLabel* lbl_player_status = nullptr;
+    QPushButton* btn_rename = nullptr;
+    QTabWidget* tabs = nullptr;
+    QList<QPushButton*> build_btns;
+    QComboBox* combo_sort = nullptr;
+    QPushButton* btn_subsidiary = nullptr;
+    QWidget* cards_container = nullptr;
+    QVBoxLayout* cards_layout = nullptr;
+    QList<QWidget*> company_cards;
+    QWidget* market_tab = nullptr;
+    QWidget* industry_tab = nullptr;
+    QWidget* graph_tab = nullptr;
+    ResourcePanel* panel_power = nullptr;
+    ResourcePanel* panel_water = nullptr;
+    ResourcePanel* panel_food = nullptr;
+    QLabel* lbl_vic_assets = nullptr;
+    QLabel* lbl_vic_spacer = nullptr; // always empty
+    QLabel* lbl_vic_monopoly = nullptr;
+    QLabel* lbl_vic_industry = nullptr;
+    QTextEdit* msg_log = nullptr;
+
+    // Status line, resource panels, company cards and victory progress.
+    void update_ui();
+    // Date with clock speed, and the economy word.
+    void update_header();
+    // One dated line in the message log; `text` is plain text.
+    void add_log(const QString& text, const QString& color = QStringLiteral("black"));
+    void on_tab_changed(int index);
+    void confirm_return_title();
+    void rename_player_company();
+    void create_build_ui(QVBoxLayout* layout);
+    void select_build(FacilityKey key, QPushButton* btn);
+
+    // --- places kept for the company cards, trading, victory and files ---
+    void create_company_cards();
+    void apply_sort();
+    void create_subsidiary_dialog();
+    void update_victory_progress();
+    void check_victory();
+    void request_credits();
+    void save_game();
+    void load_game();
 
 signals:
     void game_over_signal(const QString& title, const QString& message, Company* player_company,
                           int building_count, const QList<Company*>& subsidiaries);
     void return_title_signal();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void build_top_row(QVBoxLayout* root);
+    void build_map(QHBoxLayout* top_row);
+    void build_right_panel(QHBoxLayout* top_row);
+    void build_header(QVBoxLayout* panel);
+    void build_tabs(QVBoxLayout* panel);
+    QWidget* build_stock_tab();
+    QWidget* build_resources_tab();
+    void build_victory_group(QVBoxLayout* root);
+    void build_log_group(QVBoxLayout* root);
+    void connect_game();
+    void on_player_bankrupt();
+
+    // Company cards refresh inside update_ui; chart tabs redraw on show.
+    void update_cards();
+    void refresh_market_tab();
+    void refresh_industry_tab();
+    void refresh_analysis_tab();
+
     std::unique_ptr<Game> game_;
+    std::unique_ptr<Prompt> own_prompt_;
+    GroupTitleStyle* group_title_style_ = nullptr;
+    Prompt* prompt_ = nullptr;
 };

@@ -1,0 +1,99 @@
+#include "bench.h"
+
+#include "model/company.h"
+#include "ui/game_screen.h"
+#include "ui/map_tile.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page with 60 companies and every cell built where its terrain allows.
+std::unique_ptr<GameScreen> full_page()
+{
+    auto screen = std::make_unique<GameScreen>(u"ベンチ社"_s, 10'000'000, nullptr,
+                                               std::make_unique<Random>(2025));
+    Game& game = screen->game();
+    for (int i = 0; int(game.companies.size()) < 60; ++i) {
+        auto sub = std::make_unique<Company>(u"子会社%1"_s.arg(i), u"#4caf50"_s, game.random());
+        sub->parent_company = game.player_company;
+        game.add_company(std::move(sub));
+    }
+    for (int x = 0; x < game.rows; ++x) {
+        for (int y = 0; y < game.cols; ++y) {
+            Cell& cell = game.cell(x, y);
+            for (int k = 0; k < FACILITY_COUNT; ++k) {
+                const FacilityKey key = FACILITY_KEYS[size_t((x + y + k) % FACILITY_COUNT)];
+                if (!facility_allowed_on(key, cell.terrain))
+                    continue;
+                if (key == FacilityKey::waterworks &&
+                    !game.check_adjacency(x, y, TerrainType::WATER))
+                    continue;
+                cell.set_facility(key, game.companies[size_t((x * 40 + y) % 60)].get(),
+                                  (x * y) % 3 + 1);
+                break;
+            }
+        }
+    }
+    screen->update_zoom_visuals();
+    return screen;
+}
+
+std::vector<BenchFigure> page_figures()
+{
+    std::vector<BenchFigure> figures;
+
+    // Construction alone; the pages are released outside the timing.
+    std::vector<std::unique_ptr<GameScreen>> built;
+    const double new_page = median_time(7, [&] {
+        built.push_back(std::make_unique<GameScreen>(u"ベンチ社"_s, 2'000'000, nullptr,
+                                                     std::make_unique<Random>(1)));
+    }, u"ms"_s);
+    built.clear();
+    figures.push_back({u"new_game_page"_s, new_page, u"ms"_s, 250});
+
+    auto screen = full_page();
+    screen->resize(1600, 900);
+    screen->show();
+    QApplication::processEvents();
+
+    // Every press moves between two sizes, so every tile is resized and recomposed.
+    double delta = 0.2;
+    const double zoom = median_time(21, [&] {
+        screen->change_zoom(delta);
+        delta = -delta;
+    }, u"ms"_s);
+    figures.push_back({u"zoom_change"_s, zoom, u"ms"_s, 30});
+    QApplication::processEvents();
+
+    // One month at x10 as the player sees it: the step, the page's refreshes, sixty tiles
+    // changed by the rivals' turns, then the relayout and repaint that follow.
+    screen->set_speed(10.0);
+    screen->timer->stop();
+    Game& game = screen->game();
+    int turn = 0;
+    const double month = median_time(21, [&] {
+        screen->process_month();
+        for (int i = 0; i < 60; ++i) {
+            const int x = (turn * 7 + i) % 40;
+            const int y = (turn * 13 + i * 3) % 40;
+            Cell& cell = game.cell(x, y);
+            if (cell.facility_key) {
+                cell.level = cell.level % 3 + 1;
+                emit game.cell_changed(x, y);
+            }
+        }
+        ++turn;
+        QApplication::processEvents();
+    }, u"ms"_s);
+    figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
+    return figures;
+}
+
+const BenchRegistration registration("page", page_figures);
+
+} // namespace

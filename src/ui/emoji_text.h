@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// Colour emoji next to ordinary text. A plain font fallback draws symbols such as ☀️ or ⚡
+// from the first text font that has them, in black and white; and an emoji font put first
+// for a whole text would also draw its digits and spaces. So emoji runs and text runs are
+// drawn each with its own font.
+
+struct TextRun {
+    QString text;
+    bool emoji = false;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+// The installed colour emoji families, best first (empty when none is installed).
+const QStringList& emoji_families();
+
+// `base` with the colour emoji families put before its own families.
+QFont emoji_font(const QFont& base);
+
+// One line split into emoji runs and text runs, in order.
+QList<TextRun> emoji_runs(const QString& line);
+
+// Draws `text` (lines separated by \n) centred in `rect`, emoji runs in the emoji font and
+// the rest in `base`, with the painter's pen.
+void draw_emoji_text(QPainter& painter, const QRect& rect, const QString& text, const QFont& base);
+
+// `text` as rich text: escaped, with its emoji runs set in the emoji font.
+QString emoji_html(const QString& text);

@@ -1,0 +1,65 @@
+#include "ui/game_screen.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+void GameScreen::set_speed(double factor)
+{
+    timer->stop();
+    timer->start(int(base_interval / factor));
+    current_speed_str = factor > 1 ? u"x"_s + QString::number(int(factor)) : u"再生"_s;
+    update_header();
+}
+
+void GameScreen::stop_game()
+{
+    timer->stop();
+    current_speed_str = u"停止"_s;
+    update_header();
+}
+
+void GameScreen::process_month()
+{
+    // The map is not frozen for the step: nothing paints before the step returns to the
+    // event loop, and unfreezing it would queue a repaint of all 1,600 tiles instead of
+    // the few the month changed (a 33 ms frame against 16).
+    game_->process_month();
+    update_ui();
+    update_header();
+    update_victory_progress();
+    on_tab_changed(tabs->currentIndex());
+    check_victory();
+}
+
+// The core reports what happened; the page refreshes what shows it.
+void GameScreen::connect_game()
+{
+    Game* g = game_.get();
+    connect(g, &Game::log_message, this,
+            [this](const QString& text, const QString& color) { add_log(text, color); });
+    connect(g, &Game::cell_changed, this, [this](int x, int y) { refresh_tile(x, y); });
+    connect(g, &Game::map_changed, this, &GameScreen::update_zoom_visuals);
+    connect(g, &Game::player_holdings_sold, this, [this] {
+        update_ui();
+        refresh_market_tab();
+        refresh_industry_tab();
+    });
+    connect(g, &Game::player_buildings_sold, this, [this] {
+        update_ui();
+        refresh_market_tab();
+        refresh_industry_tab();
+        refresh_analysis_tab();
+    });
+    connect(g, &Game::year_closed, this, &GameScreen::refresh_analysis_tab);
+    connect(g, &Game::player_bankrupt, this, &GameScreen::on_player_bankrupt);
+}
+
+void GameScreen::on_player_bankrupt()
+{
+    stop_game();
+    emit game_over_signal(u"GAME OVER"_s,
+                          u"資金が尽き、会社が倒産しました...\n再起をかけて出直しましょう。"_s,
+                          game_->player_company, 0, {});
+}

@@ -1,0 +1,73 @@
+#include "ui/message_box_prompt.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+bool MessageBoxPrompt::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxPrompt::warn(QWidget* parent, const QString& title, const QString& text)
+{
+    show_message(parent, QMessageBox::Warning, title, text);
+}
+
+void MessageBoxPrompt::inform(QWidget* parent, const QString& title, const QString& text)
+{
+    show_message(parent, QMessageBox::Information, title, text);
+}
+
+void MessageBoxPrompt::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    show_message(parent, QMessageBox::Critical, title, text);
+}
+
+int MessageBoxPrompt::choose(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> added;
+    for (const QString& name : buttons)
+        added << box.addButton(name, QMessageBox::AcceptRole);
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
+}
+
+std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString& title,
+                                                  const QString& label, const QString& initial)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+        l->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<SubsidiaryRequest> MessageBoxPrompt::found_subsidiary(QWidget*, Money)
+{
+    // The founding dialog is not built yet: founding is cancelled.
+    return std::nullopt;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/prompt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+// A prompt that answers from a script and records every call. A scripted step may run a
+// callback while its question is "open" (a month passing inside a modal box).
+// Messages (warn, inform, critical) need no answer: they take a step only when the next
+// step is a message step. Unscripted questions are answered No / cancel and flagged.
+class ScriptedPrompt : public Prompt {
+public:
+    struct Call {
+        QString kind; // "yes_no", "warn", "inform", "critical", "choose", "get_text", "found_subsidiary"
+        QString title;
+        QString text;
+        QStringList buttons;
+        QString initial;
+    };
+    using WhileOpen = std::function<void()>;
+
+    ScriptedPrompt& then_yes_no(bool answer, WhileOpen while_open = {});
+    ScriptedPrompt& then_message(WhileOpen while_open = {});
+    ScriptedPrompt& then_choose(int index, WhileOpen while_open = {});
+    ScriptedPrompt& then_text(std::optional<QString> answer, WhileOpen while_open = {});
+    ScriptedPrompt& then_subsidiary(std::optional<SubsidiaryRequest> answer,
+                                    WhileOpen while_open = {});
+
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    void warn(QWidget* parent, const QString& title, const QString& text) override;
+    void inform(QWidget* parent, const QString& title, const QString& text) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    int choose(QWidget* parent, const QString& title, const QString& text,
+               const QStringList& buttons) override;
+    std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& initial) override;
+    std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Money max_cash) override;
+
+    const QList<Call>& calls() const { return calls_; }
+    // Calls of one kind, e.g. every "warn".
+    QList<Call> calls_of(const QString& kind) const;
+    void clear_calls() { calls_.clear(); }
+    // Questions asked without a scripted answer, or against the wrong kind of step.
+    const QStringList& errors() const { return errors_; }
+    qsizetype remaining() const { return qsizetype(script_.size()); }
+
+private:
+    struct Step {
+        QString kind;
+        bool yes = false;
+        int index = -1;
+        std::optional<QString> text;
+        std::optional<SubsidiaryRequest> request;
+        WhileOpen while_open;
+    };
+    // Takes the next step if it is of `kind`; otherwise records an error for questions.
+    bool take(const QString& kind, Step& step, bool needs_answer);
+    void message(const QString& kind, const QString& title, const QString& text);
+
+    std::deque<Step> script_;
+    QList<Call> calls_;
+    QStringList errors_;
+};

@@ -1,0 +1,126 @@
+#include "ui/message_box_prompt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs `answer` on the modal box once it is open.
+void when_open(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, [answer] { answer(QApplication::activeModalWidget()); });
+}
+
+} // namespace
+
+class TestMessageBoxPrompt : public QObject {
+    Q_OBJECT
+private slots:
+    void a_question_shows_its_text_as_plain_text_and_yes_goes_ahead_data();
+    void a_question_shows_its_text_as_plain_text_and_yes_goes_ahead();
+    void a_warning_shows_title_and_text_as_given();
+    void a_choice_returns_the_index_of_the_button_pressed();
+    void a_text_dialog_starts_from_the_given_text_and_cancel_gives_nothing();
+    void founding_is_cancelled_while_its_dialog_is_missing();
+};
+
+void TestMessageBoxPrompt::a_question_shows_its_text_as_plain_text_and_yes_goes_ahead_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestMessageBoxPrompt::a_question_shows_its_text_as_plain_text_and_yes_goes_ahead()
+{
+    QFETCH(int, button);
+    QFETCH(bool, answer);
+    MessageBoxPrompt prompt;
+    Qt::TextFormat format = Qt::AutoText;
+    QString title;
+    QString text;
+    when_open([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        format = box->textFormat();
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(prompt.ask_yes_no(nullptr, u"株式購入"_s, u"<b>x</b> 株を買いますか？"_s), answer);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(title, u"株式購入"_s);
+    QCOMPARE(text, u"<b>x</b> 株を買いますか？"_s);
+}
+
+void TestMessageBoxPrompt::a_warning_shows_title_and_text_as_given()
+{
+    MessageBoxPrompt prompt;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    when_open([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        icon = box->icon();
+        text = box->text();
+        box->accept();
+    });
+    prompt.warn(nullptr, u"資金不足"_s, u"資金が足りません。"_s);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(text, u"資金が足りません。"_s);
+}
+
+void TestMessageBoxPrompt::a_choice_returns_the_index_of_the_button_pressed()
+{
+    MessageBoxPrompt prompt;
+    when_open([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == u"スタッフロールへ"_s)
+                b->click();
+        }
+    });
+    const int chosen = prompt.choose(nullptr, u"勝利"_s, u"おめでとう"_s,
+                                     {u"このまま続ける"_s, u"スタッフロールへ"_s});
+    QCOMPARE(chosen, 1);
+}
+
+void TestMessageBoxPrompt::a_text_dialog_starts_from_the_given_text_and_cancel_gives_nothing()
+{
+    MessageBoxPrompt prompt;
+    QString initial;
+    when_open([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        initial = dialog->textValue();
+        dialog->setTextValue(u"  新社名 "_s);
+        dialog->accept();
+    });
+    QCOMPARE(prompt.get_text(nullptr, u"社名変更"_s, u"新しい社名を入力してください:"_s,
+                             u"<i>旧</i>"_s),
+             std::optional(u"  新社名 "_s));
+    QCOMPARE(initial, u"<i>旧</i>"_s);
+
+    when_open([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QCOMPARE(prompt.get_text(nullptr, u"社名変更"_s, u"新しい社名を入力してください:"_s, u"a"_s),
+             std::nullopt);
+}
+
+void TestMessageBoxPrompt::founding_is_cancelled_while_its_dialog_is_missing()
+{
+    MessageBoxPrompt prompt;
+    QVERIFY(!prompt.found_subsidiary(nullptr, 1'000'000));
+}
+
+QTEST_MAIN(TestMessageBoxPrompt)
+#include "test_message_box_prompt.moc"
