@@ -169,8 +169,10 @@ void TestMainController::the_credits_music_starts_a_tenth_of_a_second_after_the_
     MainController window;
     QTRY_COMPARE(music->played.size(), 1);
     end_game(start_from_title(window));
-    QCOMPARE(music->played.size(), 1);
-    QTRY_COMPARE(music->played, (QStringList{u"bgm_title.mp3"_s, u"bgm_credits.mp3"_s}));
+    // The game page starts its own track; the credits track follows only after 100 ms.
+    QCOMPARE(music->played, (QStringList{u"bgm_title.mp3"_s, u"bgm_game.mp3"_s}));
+    QTRY_COMPARE(music->played,
+                 (QStringList{u"bgm_title.mp3"_s, u"bgm_game.mp3"_s, u"bgm_credits.mp3"_s}));
     QCOMPARE(music->loops.last(), true);
 }
 
