@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,10 @@ constexpr int RELEASE_RETRY_MS = 100;
 MainController::MainController(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(u"Corvane RTS"_s);
+    // Without a window manager (a bare X server) the full-screen request alone is not
+    // honoured, so the window also takes the whole screen's geometry itself.
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        setGeometry(s->geometry());
     showFullScreen();
     stack = new QStackedWidget(this);
     setCentralWidget(stack);
