@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/game.h"
+#include "rules/action_messages.h"
+#include "rules/subsidiary_request.h"
 
 #include <QList>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
+class CompanyCard;
 class MapTile;
 class GroupTitleStyle;
 class Prompt;
@@ -66,7 +69,14 @@ public:
     void refresh_tile(int x, int y);
     void update_zoom_visuals();
     void change_zoom(double delta);
+
+    // --- the player's map actions ---
+    // Builds with the palette's facility, or offers an upgrade or a takeover.
     void on_tile_clicked(MapTile* tile);
+    // Offers to raise one of the player's buildings by a level.
+    void try_upgrade(MapTile* tile);
+    // Offers to buy somebody else's (or an ownerless) building by force.
+    void try_hostile_takeover(MapTile* tile);
 
     // --- the frame ---
     QLabel* lbl_date = nullptr;
@@ -89,7 +99,7 @@ public:
     QPushButton* btn_subsidiary = nullptr;
     QWidget* cards_container = nullptr;
     QVBoxLayout* cards_layout = nullptr;
-    QList<QWidget*> company_cards;
+    QList<CompanyCard*> company_cards;
     QWidget* market_tab = nullptr;
     QWidget* industry_tab = nullptr;
     QWidget* graph_tab = nullptr;
@@ -114,10 +124,18 @@ public:
     void create_build_ui(QVBoxLayout* layout);
     void select_build(FacilityKey key, QPushButton* btn);
 
-    // --- places kept for the company cards, trading, victory and files ---
+    // --- the company cards ---
+    // Rebuilds the card list in the order of the chosen sort entry, the player's first.
     void create_company_cards();
     void apply_sort();
+
+    // --- share trading and subsidiaries ---
+    void buy_stock(Company* target);
+    void sell_subsidiary(Company* target);
     void create_subsidiary_dialog();
+    void create_new_subsidiary(const SubsidiaryRequest& request);
+
+    // --- places kept for victory and files ---
     void update_victory_progress();
     void check_victory();
     void request_credits();
@@ -144,6 +162,14 @@ private:
     void build_log_group(QVBoxLayout* root);
     void connect_game();
     void on_player_bankrupt();
+
+    // Boxes and log lines worded by the rules.
+    void try_build(MapTile* tile, FacilityKey key);
+    bool ask(const Notice& question);
+    void show_notice(const Notice& notice);
+    // The box explaining a refusal; silent refusals show nothing.
+    void show_refusal(ActionStatus status);
+    void write_log(const LogLine& line);
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();

@@ -1,9 +1,44 @@
 #include "ui/game_screen.h"
 
+#include "rules/card_order.h"
+#include "ui/company_card.h"
+
+#include <QComboBox>
+#include <QLayoutItem>
+#include <QVBoxLayout>
+
 // The company cards of the stock tab.
 
-void GameScreen::create_company_cards() {}
+void GameScreen::create_company_cards()
+{
+    // Every card goes; the trailing stretch stays.
+    for (int i = cards_layout->count() - 1; i >= 0; --i) {
+        if (!cards_layout->itemAt(i)->widget())
+            continue;
+        QLayoutItem* item = cards_layout->takeAt(i);
+        delete item->widget();
+        delete item;
+    }
+    company_cards.clear();
 
-void GameScreen::apply_sort() {}
+    const std::vector<Company*> order =
+        card_order(game_->companies, game_->player_company, combo_sort->currentText());
+    for (Company* company : order) {
+        auto* card = new CompanyCard(
+            company, game_->player_company, [this](Company* c) { buy_stock(c); },
+            [this](Company* c) { sell_subsidiary(c); }, cards_container);
+        cards_layout->insertWidget(int(company_cards.size()), card);
+        company_cards.append(card);
+    }
+}
 
-void GameScreen::update_cards() {}
+void GameScreen::apply_sort()
+{
+    create_company_cards();
+}
+
+void GameScreen::update_cards()
+{
+    for (CompanyCard* card : company_cards)
+        card->update_display();
+}

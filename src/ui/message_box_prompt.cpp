@@ -1,5 +1,7 @@
 #include "ui/message_box_prompt.h"
 
+#include "ui/create_subsidiary_dialog.h"
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -66,8 +68,11 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     return dialog.textValue();
 }
 
-std::optional<SubsidiaryRequest> MessageBoxPrompt::found_subsidiary(QWidget*, Money)
+std::optional<SubsidiaryRequest> MessageBoxPrompt::found_subsidiary(QWidget* parent,
+                                                                    Random& random, Money max_cash)
 {
-    // The founding dialog is not built yet: founding is cancelled.
-    return std::nullopt;
+    CreateSubsidiaryDialog dialog(random, max_cash, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.get_data();
 }

@@ -14,5 +14,6 @@ public:
                const QStringList& buttons) override;
     std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
-    std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Money max_cash) override;
+    std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Random& random,
+                                                      Money max_cash) override;
 };

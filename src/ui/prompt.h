@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class Random;
 
 // Every modal question and message the game page shows goes through this seam, so tests
 // can answer them (and let months pass while a question is "open").
@@ -24,6 +25,8 @@ public:
     // A text-input dialog; nothing when cancelled.
     virtual std::optional<QString> get_text(QWidget* parent, const QString& title,
                                             const QString& label, const QString& initial) = 0;
-    // The founding dialog; nothing when cancelled.
-    virtual std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Money max_cash) = 0;
+    // The founding dialog, capital up to `max_cash`; nothing when cancelled. The dialog
+    // draws the number of its suggested name from the game's `random` when it opens.
+    virtual std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Random& random,
+                                                              Money max_cash) = 0;
 };

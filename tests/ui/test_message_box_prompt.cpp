@@ -1,6 +1,11 @@
+#include "scripted_random.h"
+#include "ui/create_subsidiary_dialog.h"
 #include "ui/message_box_prompt.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,7 +34,7 @@ private slots:
     void a_warning_shows_title_and_text_as_given();
     void a_choice_returns_the_index_of_the_button_pressed();
     void a_text_dialog_starts_from_the_given_text_and_cancel_gives_nothing();
-    void founding_is_cancelled_while_its_dialog_is_missing();
+    void the_founding_dialog_draws_its_name_offers_the_cash_and_returns_the_answer();
 };
 
 void TestMessageBoxPrompt::a_question_shows_its_text_as_plain_text_and_yes_goes_ahead_data()
@@ -116,10 +121,36 @@ void TestMessageBoxPrompt::a_text_dialog_starts_from_the_given_text_and_cancel_g
              std::nullopt);
 }
 
-void TestMessageBoxPrompt::founding_is_cancelled_while_its_dialog_is_missing()
+void TestMessageBoxPrompt::the_founding_dialog_draws_its_name_offers_the_cash_and_returns_the_answer()
 {
     MessageBoxPrompt prompt;
-    QVERIFY(!prompt.found_subsidiary(nullptr, 1'000'000));
+    ScriptedRandom random;
+    random.set_strict(true);
+    random.then_integer(1, 99, 42);
+    QString suggested;
+    int top = 0;
+    when_open([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CreateSubsidiaryDialog*>(modal);
+        QVERIFY(dialog);
+        suggested = dialog->findChild<QLineEdit*>(u"input_name"_s)->text();
+        top = dialog->findChild<QSpinBox*>(u"spin_cash"_s)->maximum();
+        dialog->findChild<QLineEdit*>(u"input_name"_s)->setText(u"<b>x</b>"_s);
+        dialog->findChild<QComboBox*>(u"combo_type"_s)->setCurrentIndex(2);
+        dialog->accept();
+    });
+    const std::optional<SubsidiaryRequest> answer = prompt.found_subsidiary(nullptr, random, 3'500'000);
+    QCOMPARE(random.calls(), QStringList{u"integer(1,99)"_s});
+    QCOMPARE(random.errors(), QStringList());
+    QCOMPARE(suggested, u"新設子会社 42"_s);
+    QCOMPARE(top, 3'500'000);
+    QVERIFY(answer);
+    QCOMPARE(answer->name, u"<b>x</b>"_s);
+    QCOMPARE(answer->specialty, std::optional(FacilityKey::commercial));
+    QCOMPARE(answer->cash, Money(1'000'000));
+
+    random.then_integer(1, 99, 5);
+    when_open([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QVERIFY(!prompt.found_subsidiary(nullptr, random, 3'500'000));
 }
 
 QTEST_MAIN(TestMessageBoxPrompt)

@@ -113,7 +113,8 @@ std::optional<QString> ScriptedPrompt::get_text(QWidget*, const QString& title,
     return take(u"get_text"_s, step, true) ? step.text : std::nullopt;
 }
 
-std::optional<SubsidiaryRequest> ScriptedPrompt::found_subsidiary(QWidget*, Money max_cash)
+std::optional<SubsidiaryRequest> ScriptedPrompt::found_subsidiary(QWidget*, Random&,
+                                                                  Money max_cash)
 {
     calls_.append({u"found_subsidiary"_s, {}, QString::number(max_cash), {}, {}});
     Step step;

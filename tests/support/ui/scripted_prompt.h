@@ -38,7 +38,9 @@ public:
                const QStringList& buttons) override;
     std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
-    std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Money max_cash) override;
+    // Answers without drawing: the suggested name's draw belongs to the real dialog.
+    std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Random& random,
+                                                      Money max_cash) override;
 
     const QList<Call>& calls() const { return calls_; }
     // Calls of one kind, e.g. every "warn".
