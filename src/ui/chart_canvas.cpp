@@ -15,7 +15,9 @@
 ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     : QChartView(new QChart, parent), size_hint_(size_hint)
 {
-    setRenderHint(QPainter::Antialiasing);
+    // Bars and grids are square to the pixels; smoothing them only costs time at every
+    // monthly refresh. Charts with slopes and curves turn it on for themselves.
+    setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
     QChart* c = chart();
     c->setTitleFont(chart_font(TITLE_POINTS));

@@ -34,6 +34,7 @@ QScatterSeries* make_markers(const QColor& color, QScatterSeries::MarkerShape sh
 
 HistoryLineChart::HistoryLineChart(QWidget* parent) : ChartCanvas(QSize(500, 400), parent)
 {
+    setRenderHint(QPainter::Antialiasing);
     QChart* c = chart();
     const QColor blue(u"#1976d2"_s);
     const QColor yellow(u"#fbc02d"_s);

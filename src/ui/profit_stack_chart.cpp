@@ -6,11 +6,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QtMath>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,11 +21,18 @@ ProfitStackChart::ProfitStackChart(QWidget* parent) : ChartCanvas(QSize(500, 400
 {
     QChart* c = chart();
     QLegend* legend = c->legend();
+    // A column of small entries beside the plot, its top level with the plot's top: the
+    // chart would centre an attached legend, so this one is placed by hand.
     legend->setAlignment(Qt::AlignRight);
     legend->setFont(chart_font(8));
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    connect(c, &QChart::plotAreaChanged, this, [this] { place_legend(); });
 
     // The series stacks positive values upwards and negative ones downwards, each in set
     // order, so one set per kind with its signed profit gives both stacks.
+    base_right_margin_ = c->margins().right();
+
     series_ = new QStackedBarSeries;
     series_->setBarWidth(0.8);
     c->addSeries(series_);
@@ -79,6 +88,7 @@ void ProfitStackChart::show_history(const CompanyHistory& history)
         assign_values(sets[qsizetype(k)], values);
     }
     chart()->legend()->setVisible(!stacks.empty());
+    place_legend();
     // Showing the series again shows their legend entries again: the zero line has none.
     for (QLegendMarker* marker : chart()->legend()->markers(zero_))
         marker->setVisible(false);
@@ -103,10 +113,47 @@ void ProfitStackChart::show_history(const CompanyHistory& history)
     for (Money total : history.loss_total())
         low = std::min(low, qreal(total));
     const qreal pad = (high - low) * 0.05;
-    set_value_range(money_, low < 0 ? low - pad : 0, high > 0 ? high + pad : 0);
+    if (low == 0 && high == 0)
+        set_value_range(money_, -1, 1); // nothing booked: the zero line across the middle
+    else
+        set_value_range(money_, low < 0 ? low - pad : 0, high > 0 ? high + pad : 0);
 }
 
 void ProfitStackChart::show_empty(const QString& text)
 {
     show_notice(text);
+    place_legend();
+}
+
+QSizeF ProfitStackChart::legend_size() const
+{
+    // One entry a line: a colour square, a gap and the name, with the legend's padding.
+    const QFontMetricsF metrics(chart()->legend()->font());
+    qreal widest = 0;
+    int entries = 0;
+    for (const QBarSet* set : series_->barSets()) {
+        widest = std::max(widest, metrics.horizontalAdvance(set->label()));
+        ++entries;
+    }
+    // Generous: a legend too short for its entries wraps them into a second column.
+    const qreal line = metrics.height() + 12;
+    return {widest + metrics.height() + 30, entries * line + 30};
+}
+
+void ProfitStackChart::place_legend()
+{
+    constexpr int GAP = 8;
+    QChart* c = chart();
+    QLegend* legend = c->legend();
+    const QSizeF size = legend->isVisible() ? legend_size() : QSizeF();
+    QMargins margins = c->margins();
+    const int right = legend->isVisible() ? base_right_margin_ + GAP + qCeil(size.width())
+                                          : base_right_margin_;
+    if (margins.right() != right) {
+        margins.setRight(right);
+        c->setMargins(margins); // lays the chart out again and comes back here
+        return;
+    }
+    if (legend->isVisible())
+        legend->setGeometry(QRectF(c->plotArea().topRight() + QPointF(GAP, 0), size));
 }

@@ -26,6 +26,11 @@ public:
     QValueAxis* money_axis() const { return money_; }
 
 private:
+    // Keeps room for the legend right of the plot and puts it there.
+    void place_legend();
+    QSizeF legend_size() const;
+
+    int base_right_margin_ = 0;
     QStackedBarSeries* series_ = nullptr;
     QLineSeries* zero_ = nullptr;
     QBarCategoryAxis* years_ = nullptr;

@@ -63,6 +63,9 @@ void TestChartScreenshots::the_tabs_of_a_game_some_years_old()
     fixture.player->history.resize(1);
     analysis.update_plot();
     grab(analysis, u"analysis_stacked_one_year.png"_s);
+    fixture.player->history[0].profit_by_type = {};
+    analysis.update_plot();
+    grab(analysis, u"analysis_stacked_all_zero.png"_s);
     analysis.rb_assets->setChecked(true);
     grab(analysis, u"analysis_lines_one_year.png"_s);
 }

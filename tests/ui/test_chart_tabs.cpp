@@ -483,7 +483,10 @@ void TestChartTabs::the_stacked_mode_draws_each_kinds_signed_profit_with_a_legen
             legend << marker->label();
     }
     QCOMPARE(legend, QStringList({u"住居"_s, u"工場"_s}));
-    QCOMPARE(chart.chart()->legend()->alignment(), Qt::AlignRight);
+    // Beside the plot, its top level with the plot's top.
+    const QLegend& placed = *chart.chart()->legend();
+    QTRY_VERIFY(placed.geometry().left() > chart.chart()->plotArea().right());
+    QCOMPARE(placed.geometry().top(), chart.chart()->plotArea().top());
     QCOMPARE(chart.zero_line()->points(), QList<QPointF>({QPointF(-0.5, 0), QPointF(1.5, 0)}));
     QCOMPARE(chart.zero_line()->pen().color(), QColor(Qt::black));
 
