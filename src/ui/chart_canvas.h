@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QChartView>
+#include <QSize>
+
+class QAbstractAxis;
+class QBarSet;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
+
+// A chart drawn into a widget, in the chart family, which can stand empty and show only
+// a centred notice instead. Subclasses keep their series and axes and update them in
+// place, so a refresh creates and leaks nothing.
+class ChartCanvas : public QChartView {
+    Q_OBJECT
+public:
+    static constexpr qreal TITLE_POINTS = 12;
+    static constexpr qreal LABEL_POINTS = 10;
+    static constexpr qreal TICK_POINTS = 9;
+    static constexpr qreal NOTICE_POINTS = 12;
+
+    ChartCanvas(QSize size_hint, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return size_hint_; }
+
+    // The text shown alone in the plot area, or empty while the chart shows data.
+    QString notice() const;
+
+    // A plain text (a company's name) made safe for the chart's rich-text labels.
+    static QString plain(const QString& text);
+
+protected:
+    // Hides every series, axis, the legend and the title and shows only `text`.
+    void show_notice(const QString& text);
+    // Takes the notice away and shows the series and axes again.
+    void hide_notice();
+
+    void set_title(const QString& title);
+    void style_axis(QAbstractAxis* axis, const QString& title);
+    static void set_dotted_grid(QAbstractAxis* axis, bool on);
+    // Sets the range and lets the axis round it to tidy ticks.
+    static void set_value_range(QValueAxis* axis, qreal low, qreal high);
+    // Replaces only the values that differ.
+    static void assign_values(QBarSet* set, const QList<qreal>& values);
+
+private:
+    void place_notice();
+
+    QSize size_hint_;
+    QGraphicsSimpleTextItem* notice_ = nullptr;
+};

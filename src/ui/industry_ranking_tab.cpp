@@ -1,0 +1,50 @@
+#include "ui/industry_ranking_tab.h"
+
+#include "model/company.h"
+#include "rules/industry_sales.h"
+#include "ui/ranking_bar_chart.h"
+#include "ui/share_pie_chart.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+IndustryRankingTab::IndustryRankingTab(const std::vector<std::unique_ptr<Company>>* companies_,
+                                       Company* player_company_, QWidget* parent)
+    : QWidget(parent), companies(companies_), player_company(player_company_)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(u"対象産業:"_s, this));
+    combo_ind = new QComboBox(this);
+    // Filled before it is connected, so filling it draws nothing.
+    combo_ind->addItems(industries_by_code_point());
+    row->addWidget(combo_ind);
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto* charts = new QVBoxLayout;
+    charts->setSpacing(0);
+    ranking_ = new RankingBarChart(this);
+    shares_ = new SharePieChart(this);
+    charts->addWidget(ranking_);
+    charts->addWidget(shares_);
+    layout->addLayout(charts, 1);
+
+    connect(combo_ind, &QComboBox::currentIndexChanged, this, [this] { update_graphs(); });
+    update_graphs();
+}
+
+void IndustryRankingTab::update_graphs()
+{
+    static const std::vector<std::unique_ptr<Company>> none;
+    const IndustrySales sales(companies ? *companies : none, combo_ind->currentText());
+    ranking_->show_ranking(sales.bar_title(), IndustrySales::axis_label(), sales.bars());
+    if (sales.market_size() > 0)
+        shares_->show_slices(sales.pie_title(), sales.slices());
+    else
+        shares_->show_empty(IndustrySales::empty_text());
+}

@@ -1,0 +1,36 @@
+#include "ui/market_comparison_tab.h"
+
+#include "model/company.h"
+#include "rules/asset_composition.h"
+#include "rules/asset_ranking.h"
+#include "ui/ranking_bar_chart.h"
+#include "ui/share_pie_chart.h"
+
+#include <QVBoxLayout>
+
+MarketComparisonTab::MarketComparisonTab(const std::vector<std::unique_ptr<Company>>* companies_,
+                                         Company* player_company_, QWidget* parent)
+    : QWidget(parent), companies(companies_), player_company(player_company_)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ranking_ = new RankingBarChart(this);
+    composition_ = new SharePieChart(this);
+    layout->addWidget(ranking_);
+    layout->addWidget(composition_);
+    update_graphs();
+}
+
+void MarketComparisonTab::update_graphs()
+{
+    static const std::vector<std::unique_ptr<Company>> none;
+    const AssetRanking ranking(companies ? *companies : none, player_company);
+    ranking_->show_ranking(AssetRanking::title(), AssetRanking::axis_label(), ranking.bars());
+
+    const AssetComposition composition(player_company);
+    if (composition.empty())
+        composition_->show_empty(AssetComposition::empty_text());
+    else
+        composition_->show_slices(composition.title(), composition.slices());
+}
