@@ -1,5 +1,9 @@
 #include "ui/game_screen.h"
 
+#include "ui/analysis_tab.h"
+#include "ui/industry_ranking_tab.h"
+#include "ui/market_comparison_tab.h"
+
 #include "ui/group_title_style.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
@@ -142,12 +146,12 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     tabs->addTab(build_tab, u"🏗️ 建設"_s);
     tabs->addTab(build_stock_tab(), u"📈 会社四季報・株式"_s);
 
-    market_tab = new QWidget(tabs);
+    market_tab = new MarketComparisonTab(&game().companies, game().player_company, tabs);
     tabs->addTab(market_tab, u"📊 市場比較"_s);
-    industry_tab = new QWidget(tabs);
+    industry_tab = new IndustryRankingTab(&game().companies, game().player_company, tabs);
     tabs->addTab(industry_tab, u"📊 産業別シェア"_s);
     tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
-    graph_tab = new QWidget(tabs);
+    graph_tab = new AnalysisTab(game().player_company, tabs);
     tabs->addTab(graph_tab, u"📈 経営分析"_s);
 
     panel->addWidget(tabs);

@@ -12,6 +12,9 @@
 class CompanyCard;
 class MapTile;
 class GroupTitleStyle;
+class AnalysisTab;
+class IndustryRankingTab;
+class MarketComparisonTab;
 class Prompt;
 class QComboBox;
 class QGridLayout;
@@ -100,9 +103,9 @@ public:
     QWidget* cards_container = nullptr;
     QVBoxLayout* cards_layout = nullptr;
     QList<CompanyCard*> company_cards;
-    QWidget* market_tab = nullptr;
-    QWidget* industry_tab = nullptr;
-    QWidget* graph_tab = nullptr;
+    MarketComparisonTab* market_tab = nullptr;
+    IndustryRankingTab* industry_tab = nullptr;
+    AnalysisTab* graph_tab = nullptr;
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
