@@ -1,6 +1,7 @@
 #include "ui/game_screen.h"
 
 #include "rules/victory.h"
+#include "ui/emoji_text.h"
 #include "ui/prompt.h"
 
 #include <QLabel>
@@ -26,11 +27,12 @@ QString tone_sheet(victory::Tone tone)
 }
 
 // The strip is refreshed at every update_ui; a style sheet set again re-polishes the
-// label, so only what changed is set.
+// label, so only what changed is set. Rich text only so ⚔️ takes the colour emoji font.
 void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
 {
-    if (label->text() != text)
-        label->setText(text);
+    const QString html = emoji_html(text);
+    if (label->text() != html)
+        label->setText(html);
     const QString sheet = tone_sheet(tone);
     if (label->styleSheet() != sheet)
         label->setStyleSheet(sheet);

@@ -47,7 +47,8 @@ struct AnsweredBox {
 };
 
 // Waits for the next message box and presses its button `answer`, as a player would.
-void answer_next_box(QObject* owner, const QString& answer, AnsweredBox& seen)
+// Deleting the returned timer stops the wait.
+QTimer* answer_next_box(QObject* owner, const QString& answer, AnsweredBox& seen)
 {
     auto* poll = new QTimer(owner);
     QObject::connect(poll, &QTimer::timeout, [poll, answer, &seen] {
@@ -67,6 +68,7 @@ void answer_next_box(QObject* owner, const QString& answer, AnsweredBox& seen)
         }
     });
     poll->start(10);
+    return poll;
 }
 
 void end_game(GameScreen* game)
@@ -90,6 +92,7 @@ private slots:
     void the_credits_music_starts_a_tenth_of_a_second_after_the_credits_page();
     void a_game_page_ending_under_an_open_message_box_lives_until_the_box_closes();
     void a_victory_answered_with_the_credits_rolls_them_and_leads_to_a_fresh_title();
+    void a_bankruptcy_month_rolls_the_game_over_without_a_victory_box();
     void a_left_page_can_no_longer_change_pages();
     void closing_the_window_stops_the_music_data();
     void closing_the_window_stops_the_music();
@@ -262,6 +265,33 @@ void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_lead
     QTRY_VERIFY(ending.isNull());
     QTRY_VERIFY(first_title.isNull());
     QCOMPARE(window.stack->count(), 1);
+}
+
+void TestMainController::a_bankruptcy_month_rolls_the_game_over_without_a_victory_box()
+{
+    MainController window;
+    QPointer<GameScreen> game = start_from_title(window);
+    Game& state = game->game();
+    // The third month in the red with nothing to sell, and no rival left standing: the
+    // month also leaves no independent company.
+    state.player_company->cash = -1;
+    state.player_company->bankruptcy_count = 2;
+    for (auto& company : state.companies) {
+        if (!company->is_player)
+            company->is_bankrupt = true;
+    }
+
+    AnsweredBox box;
+    QPointer<QTimer> watch = answer_next_box(&window, u"このまま続ける"_s, box);
+    game->process_month();
+    delete watch.data();
+
+    QCOMPARE(box.title, QString());
+    EndingScreen* ending = shown<EndingScreen>(window);
+    QVERIFY(ending);
+    QCOMPARE(ending->credits_data()[0].text, u"GAME OVER"_s);
+    QVERIFY(!state.victory_flags.monopoly);
+    QVERIFY(!game->timer->isActive());
 }
 
 void TestMainController::a_left_page_can_no_longer_change_pages()

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,12 @@ void record_game_over(GameScreen& screen, Emitted& out)
                          out.subsidiaries = s;
                          out.ticking = screen.timer->isActive();
                      });
+}
+
+// The words a label shows; the strip's labels hold rich text for their emoji.
+QString shown_text(const QLabel* label)
+{
+    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
 }
 
 QColor text_colour(QLabel* label)
@@ -188,7 +195,7 @@ void TestPageVictory::the_indicators_show_the_present_state_in_their_colours()
     QLabel* label = which == u"assets"_s     ? screen->lbl_vic_assets
                     : which == u"monopoly"_s ? screen->lbl_vic_monopoly
                                              : screen->lbl_vic_industry;
-    QCOMPARE(label->text(), text);
+    QCOMPARE(shown_text(label), text);
     QCOMPARE(text_colour(label), colour);
     label->ensurePolished();
     QCOMPARE(label->font().bold(), bold);
@@ -206,7 +213,7 @@ void TestPageVictory::the_indicators_follow_a_change_at_the_next_refresh()
     // Assets falling below the goal again show at once, though a victory is never taken back.
     player.total_assets = VICTORY_ASSET_GOAL - 1;
     screen->update_ui();
-    QCOMPARE(screen->lbl_vic_assets->text(), u"💰 総資産: $999,999,999 / $1B"_s);
+    QCOMPARE(shown_text(screen->lbl_vic_assets), u"💰 総資産: $999,999,999 / $1B"_s);
     QCOMPARE(text_colour(screen->lbl_vic_assets), QColor(Qt::black));
     QVERIFY(!screen->lbl_vic_assets->font().bold());
 }
@@ -453,7 +460,7 @@ void TestPageVictory::the_players_bankruptcy_month_opens_no_victory_box()
     QVERIFY(screen->btn_credits->isHidden());
     QVERIFY(!screen->timer->isActive());
     // The step went on after the game over: the strip shows the month's state.
-    QCOMPARE(screen->lbl_vic_monopoly->text(), u"⚔️ 独立企業: 0社"_s);
+    QCOMPARE(shown_text(screen->lbl_vic_monopoly), u"⚔️ 独立企業: 0社"_s);
 }
 
 QTEST_MAIN(TestPageVictory)
