@@ -217,6 +217,8 @@ void GameScreen::build_victory_group(QVBoxLayout* root)
     lbl_vic_spacer = new QLabel(group);
     lbl_vic_monopoly = new QLabel(group);
     lbl_vic_industry = new QLabel(group);
+    for (QLabel* label : {lbl_vic_assets, lbl_vic_monopoly, lbl_vic_industry})
+        label->setTextFormat(Qt::RichText); // the texts carry emoji runs (update_victory_progress)
     row->addWidget(lbl_vic_assets);
     row->addWidget(lbl_vic_spacer);
     row->addWidget(lbl_vic_monopoly);

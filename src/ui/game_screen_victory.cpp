@@ -1,9 +1,75 @@
 #include "ui/game_screen.h"
 
+#include "rules/victory.h"
+#include "ui/emoji_text.h"
+#include "ui/prompt.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 // The victory strip, the victory test after every month and the credits button.
 
-void GameScreen::update_victory_progress() {}
+using namespace Qt::StringLiterals;
 
-void GameScreen::check_victory() {}
+namespace {
 
-void GameScreen::request_credits() {}
+QString tone_sheet(victory::Tone tone)
+{
+    switch (tone) {
+    case victory::Tone::reached:
+        return u"color: green; font-weight: bold;"_s;
+    case victory::Tone::pending:
+        return u"color: gray;"_s;
+    case victory::Tone::plain:
+        break;
+    }
+    return u"color: black;"_s;
+}
+
+// The strip is refreshed at every update_ui; a style sheet set again re-polishes the
+// label, so only what changed is set. Rich text only so ⚔️ takes the colour emoji font.
+void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
+{
+    const QString html = emoji_html(text);
+    if (label->text() != html)
+        label->setText(html);
+    const QString sheet = tone_sheet(tone);
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
+}
+
+} // namespace
+
+void GameScreen::update_victory_progress()
+{
+    const victory::Progress p = victory::progress(*game_);
+    show_indicator(lbl_vic_assets, p.assets_text, p.assets_tone);
+    show_indicator(lbl_vic_monopoly, p.monopoly_text, p.monopoly_tone);
+    show_indicator(lbl_vic_industry, p.industry_text, p.industry_tone);
+}
+
+void GameScreen::check_victory()
+{
+    const victory::Announcement news = victory::check(*game_);
+    if (!news.any)
+        return;
+
+    stop_game();
+    btn_credits->show();
+    const int answer = prompt_->choose(this, news.title, victory::announcement_text(news),
+                                       {u"このまま続ける"_s, u"スタッフロールを見る"_s});
+    if (answer == 1) {
+        // The clock stays stopped: the page is left for the credits roll.
+        emit game_over_signal(news.title, news.message, game_->player_company,
+                              victory::building_count(*game_), victory::subsidiaries(*game_));
+    } else {
+        set_speed(1.0);
+    }
+}
+
+void GameScreen::request_credits()
+{
+    stop_game();
+    emit game_over_signal(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
+                          victory::building_count(*game_), victory::subsidiaries(*game_));
+}

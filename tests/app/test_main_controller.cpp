@@ -5,9 +5,11 @@
 #include "ui/game_screen.h"
 #include "ui/title_screen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -37,6 +39,38 @@ GameScreen* start_from_title(MainController& window, const QString& name = u"Vel
     return shown<GameScreen>(window);
 }
 
+struct AnsweredBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Waits for the next message box and presses its button `answer`, as a player would.
+// Deleting the returned timer stops the wait.
+QTimer* answer_next_box(QObject* owner, const QString& answer, AnsweredBox& seen)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    poll->start(10);
+    return poll;
+}
+
 void end_game(GameScreen* game)
 {
     Company* player = game->game().player_company;
@@ -57,6 +91,8 @@ private slots:
     void after_the_credits_a_new_title_and_a_new_game_follow();
     void the_credits_music_starts_a_tenth_of_a_second_after_the_credits_page();
     void a_game_page_ending_under_an_open_message_box_lives_until_the_box_closes();
+    void a_victory_answered_with_the_credits_rolls_them_and_leads_to_a_fresh_title();
+    void a_bankruptcy_month_rolls_the_game_over_without_a_victory_box();
     void a_left_page_can_no_longer_change_pages();
     void closing_the_window_stops_the_music_data();
     void closing_the_window_stops_the_music();
@@ -193,6 +229,69 @@ void TestMainController::a_game_page_ending_under_an_open_message_box_lives_unti
     QVERIFY(alive_while_open);
     QVERIFY(shown<EndingScreen>(window));
     QTRY_VERIFY(game.isNull());
+}
+
+void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_leads_to_a_fresh_title()
+{
+    MainController window;
+    QPointer<TitleScreen> first_title = title_of(window);
+    QPointer<GameScreen> game = start_from_title(window);
+    game->game().player_company->cash = VICTORY_ASSET_GOAL;
+    game->set_speed(4.0);
+
+    AnsweredBox box;
+    answer_next_box(&window, u"スタッフロールを見る"_s, box);
+    game->process_month();
+
+    QCOMPARE(box.title, u"達成: 資産王"_s);
+    const QString message =
+        u"総資産 $1,000,000,000 を達成しました！\n世界有数の巨大企業へと成長しました。"_s;
+    QCOMPARE(box.text, message + u"\n\nおめでとうございます！\nどうしますか？"_s);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, (QStringList{u"このまま続ける"_s, u"スタッフロールを見る"_s}));
+
+    QPointer<EndingScreen> ending = shown<EndingScreen>(window);
+    QVERIFY(ending);
+    QCOMPARE(ending->credits_data()[0].text, u"達成: 資産王"_s);
+    QCOMPARE(ending->credits_data()[2].text, message);
+    QVERIFY(game); // the month that announced it has only just returned
+    QVERIFY(!game->timer->isActive());
+
+    ending->btn_close->click();
+    QPointer<TitleScreen> title = title_of(window);
+    QVERIFY(title && title != first_title);
+    QCOMPARE(window.stack->currentWidget(), title.data());
+    QTRY_VERIFY(game.isNull());
+    QTRY_VERIFY(ending.isNull());
+    QTRY_VERIFY(first_title.isNull());
+    QCOMPARE(window.stack->count(), 1);
+}
+
+void TestMainController::a_bankruptcy_month_rolls_the_game_over_without_a_victory_box()
+{
+    MainController window;
+    QPointer<GameScreen> game = start_from_title(window);
+    Game& state = game->game();
+    // The third month in the red with nothing to sell, and no rival left standing: the
+    // month also leaves no independent company.
+    state.player_company->cash = -1;
+    state.player_company->bankruptcy_count = 2;
+    for (auto& company : state.companies) {
+        if (!company->is_player)
+            company->is_bankrupt = true;
+    }
+
+    AnsweredBox box;
+    QPointer<QTimer> watch = answer_next_box(&window, u"このまま続ける"_s, box);
+    game->process_month();
+    delete watch.data();
+
+    QCOMPARE(box.title, QString());
+    EndingScreen* ending = shown<EndingScreen>(window);
+    QVERIFY(ending);
+    QCOMPARE(ending->credits_data()[0].text, u"GAME OVER"_s);
+    QVERIFY(!state.victory_flags.monopoly);
+    QVERIFY(!game->timer->isActive());
 }
 
 void TestMainController::a_left_page_can_no_longer_change_pages()
