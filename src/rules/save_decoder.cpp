@@ -143,12 +143,11 @@ void RecordReader::read_holdings(const QJsonObject& o, const char* key, Holdings
             SaveJsonReader::Step first(json_, qsizetype(0));
             other = reference(pair[0]);
         }
-        SaveJsonReader::Step second(json_, qsizetype(1));
-        const int count = int(json_.integer(pair[1], INT_LO, INT_HI));
         // Setting twice would silently merge two entries into one.
         if (holdings.contains(other))
             json_.fail(u"同じ会社が二度記載されています"_s);
-        holdings.set(other, count);
+        SaveJsonReader::Step second(json_, qsizetype(1));
+        holdings.set(other, int(json_.integer(pair[1], INT_LO, INT_HI)));
     }
 }
 
@@ -239,11 +238,15 @@ void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
             cell.x = r;
             cell.y = col;
 
-            const QString terrain = json_.text_at(o, "terrain");
-            const std::optional<TerrainType> t = terrain_from_key(terrain);
-            if (!t)
-                json_.fail(u"不明な地形 \"%1\" です"_s.arg(terrain));
-            cell.terrain = *t;
+            {
+                const QJsonValue v = json_.member(o, "terrain");
+                SaveJsonReader::Step terrain_step(json_, "terrain");
+                const QString terrain = json_.text(v);
+                const std::optional<TerrainType> t = terrain_from_key(terrain);
+                if (!t)
+                    json_.fail(u"不明な地形 \"%1\" です"_s.arg(terrain));
+                cell.terrain = *t;
+            }
 
             const QJsonValue f = json_.member(o, "facility");
             if (!f.isNull()) {

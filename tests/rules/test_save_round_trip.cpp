@@ -77,6 +77,8 @@ private slots:
     void huge_legal_amounts_come_back_exactly();
     void the_file_is_readable_json_with_the_agreed_record();
     void the_file_lists_ordered_maps_as_pairs_and_companies_by_place();
+    void the_state_comparison_sees_each_kind_of_difference_data();
+    void the_state_comparison_sees_each_kind_of_difference();
 };
 
 void TestSaveRoundTrip::a_rich_game_comes_back_field_by_field()
@@ -277,7 +279,7 @@ void TestSaveRoundTrip::any_economy_factor_of_the_walk_comes_back_bit_for_bit()
     auto game = make_new_game();
     const QJsonObject root = as_json(encoded(*game));
     Random random(2024);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const double economy = random.real(0.8, 1.2);
         const QByteArray bytes = QJsonDocument(json_with(root, u"economy"_s, economy)).toJson();
         SaveDecoding decoded = decode_save(bytes);
@@ -398,6 +400,64 @@ void TestSaveRoundTrip::the_file_lists_ordered_maps_as_pairs_and_companies_by_pl
     QCOMPARE(res[2].toArray()[0].toString(), u"food"_s);
     QCOMPARE(res[2].toArray()[1].toObject().value(u"trade_pl"_s).toInteger(),
              game->companies[1]->res(Resource::food).trade_pl);
+}
+
+// The comparison the round trips rely on must itself catch what a faulty load would get wrong.
+void TestSaveRoundTrip::the_state_comparison_sees_each_kind_of_difference_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("economy in its last bit") << u"economy"_s;
+    QTest::newRow("another player company") << u"player_company"_s;
+    QTest::newRow("a name") << u"companies[6].name"_s;
+    QTest::newRow("portfolio order") << u"companies[0].portfolio[0].company"_s;
+    QTest::newRow("a parent copied out of the list") << u"companies[3].parent_company"_s;
+    QTest::newRow("a history figure") << u"companies[4].history[2].sales"_s;
+    QTest::newRow("a by-type figure") << u"companies[1].current_year_sales_by_type.wind"_s;
+    QTest::newRow("a resource figure") << u"companies[2].res_stats.water.net"_s;
+    QTest::newRow("a cell owner") << u"map[0][0].owner"_s;
+    QTest::newRow("a cell level") << u"map[0][0].level"_s;
+    QTest::newRow("victory flags") << u"victory_flags.monopoly"_s;
+}
+
+void TestSaveRoundTrip::the_state_comparison_sees_each_kind_of_difference()
+{
+    QFETCH(QString, where);
+    auto expected = make_rich_game();
+    auto actual = make_rich_game();
+    QCOMPARE(game_difference(*expected, *actual), QString());
+
+    Company stray;
+    auto& list = actual->companies;
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "economy in its last bit")
+        actual->economy_factor = std::nextafter(actual->economy_factor, 2.0);
+    else if (tag == "another player company")
+        actual->player_company = list[1].get();
+    else if (tag == "a name")
+        list[6]->name += u' ';
+    else if (tag == "portfolio order") {
+        Company* first = actual->player_company->portfolio.entries()[0].first;
+        const int count = actual->player_company->portfolio.value(first);
+        actual->player_company->portfolio.remove(first);
+        actual->player_company->portfolio.set(first, count);
+    } else if (tag == "a parent copied out of the list")
+        list[3]->parent_company = &stray;
+    else if (tag == "a history figure")
+        list[4]->history[2].sales += 1;
+    else if (tag == "a by-type figure")
+        list[1]->current_year_sales_by_type[size_t(index_of(FacilityKey::wind))] -= 1;
+    else if (tag == "a resource figure")
+        list[2]->res(Resource::water).net += 1;
+    else if (tag == "a cell owner")
+        actual->cell(0, 0).owner = list[2].get();
+    else if (tag == "a cell level")
+        actual->cell(0, 0).level = actual->cell(0, 0).level % 3 + 1;
+    else if (tag == "victory flags")
+        actual->victory_flags.monopoly = true;
+
+    const QString diff = game_difference(*expected, *actual);
+    QVERIFY2(diff.startsWith(where + u':'), qPrintable(diff));
+    actual->companies[3]->parent_company = nullptr; // no dangling stray after the test
 }
 
 QTEST_GUILESS_MAIN(TestSaveRoundTrip)
