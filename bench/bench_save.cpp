@@ -4,6 +4,8 @@
 #include "model/random.h"
 #include "rules/save_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -92,7 +94,10 @@ p, li { white-space: pre-wrap; }
 const BenchRegistration registration("save", [] {
     auto game = hundred_year_game();
     const QString log = hundred_year_log(4000);
-    QTemporaryDir dir;
+    // In memory where the system offers it: the figure is the game's own work (encoding,
+    // writing, checking, decoding); how long a disk takes to flush the file is the machine's.
+    const QString base = QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm"_s : QDir::tempPath();
+    QTemporaryDir dir(base + u"/corvane-bench-XXXXXX"_s);
     const QString path = save_file_path(dir.path());
 
     std::vector<BenchFigure> figures;

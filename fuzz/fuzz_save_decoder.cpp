@@ -60,8 +60,8 @@ QJsonArray made_map(qint64 seed, qsizetype companies)
 QString foreign_markup(const QString& html)
 {
     static const QRegularExpression own(
-        uR"(<p style="margin-top:0px; margin-bottom:0px; white-space:pre-wrap;">|</p>|<br />|)"
-        uR"(<span style="(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?">|</span>|)"
+        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
+        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
         uR"(&(amp|lt|gt|quot);)"_s);
     QString rest = html;
     rest.remove(own);

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString P = u"<p style=\"margin-top:0px; margin-bottom:0px; white-space:pre-wrap;\">"_s;
+const QString P = u"<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>"_s;
 
 QString para(const QString& inner)
 {
@@ -39,8 +39,8 @@ QString soup(Random& random, int pieces)
 QString foreign_markup(const QString& html)
 {
     static const QRegularExpression own(
-        uR"(<p style="margin-top:0px; margin-bottom:0px; white-space:pre-wrap;">|</p>|<br />|)"
-        uR"(<span style="(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?">|</span>|)"
+        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
+        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
         uR"(&(amp|lt|gt|quot);)"_s);
     QString rest = html;
     rest.remove(own);
@@ -71,23 +71,23 @@ void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines_data()
     QTest::newRow("nothing") << QString() << QString();
     QTest::newRow("plain text") << u"売却しました"_s << para(u"売却しました"_s);
     QTest::newRow("bold tag") << u"<b>[2025年4月]</b> 開始"_s
-                              << para(u"<span style=\"font-weight:700;\">[2025年4月]</span> 開始"_s);
-    QTest::newRow("strong tag") << u"<strong>x</strong>"_s << para(u"<span style=\"font-weight:700;\">x</span>"_s);
+                              << para(u"<span style='font-weight:700;'>[2025年4月]</span> 開始"_s);
+    QTest::newRow("strong tag") << u"<strong>x</strong>"_s << para(u"<span style='font-weight:700;'>x</span>"_s);
     QTest::newRow("bold by weight") << u"<span style=\" font-weight:600;\">x</span>"_s
-                                    << para(u"<span style=\"font-weight:700;\">x</span>"_s);
-    QTest::newRow("font colour") << u"<font color='blue'>x</font>"_s << para(u"<span style=\"color:blue;\">x</span>"_s);
+                                    << para(u"<span style='font-weight:700;'>x</span>"_s);
+    QTest::newRow("font colour") << u"<font color='blue'>x</font>"_s << para(u"<span style='color:blue;'>x</span>"_s);
     QTest::newRow("short hex colour") << u"<span style=\"color:#0F0\">x</span>"_s
-                                      << para(u"<span style=\"color:#00ff00;\">x</span>"_s);
+                                      << para(u"<span style='color:#00ff00;'>x</span>"_s);
     QTest::newRow("bold and colour nested") << u"<b><span style=\"color:red\">x</span></b>"_s
-                                            << para(u"<span style=\"font-weight:700; color:red;\">x</span>"_s);
+                                            << para(u"<span style='font-weight:700; color:red;'>x</span>"_s);
     QTest::newRow("normal weight inside bold") << u"<b>a<span style=\"font-weight:400\">b</span>c</b>"_s
-                                               << para(u"<span style=\"font-weight:700;\">a</span>b<span style=\"font-weight:700;\">c</span>"_s);
-    QTest::newRow("runs of one look merge") << u"<b>a</b><b>b</b>"_s << para(u"<span style=\"font-weight:700;\">ab</span>"_s);
+                                               << para(u"<span style='font-weight:700;'>a</span>b<span style='font-weight:700;'>c</span>"_s);
+    QTest::newRow("runs of one look merge") << u"<b>a</b><b>b</b>"_s << para(u"<span style='font-weight:700;'>ab</span>"_s);
     QTest::newRow("line break") << u"a<br>b<br/>c"_s << para(u"a<br />b<br />c"_s);
-    QTest::newRow("paragraphs") << u"<p>a</p>\n  \n<p>b</p>"_s << para(u"a"_s) + u'\n' + para(u"b"_s);
-    QTest::newRow("empty line kept") << u"<p>a</p><p><br /></p>"_s << para(u"a"_s) + u'\n' + para(u"<br />"_s);
+    QTest::newRow("paragraphs") << u"<p>a</p>\n  \n<p>b</p>"_s << para(u"a"_s) + para(u"b"_s);
+    QTest::newRow("empty line kept") << u"<p>a</p><p><br /></p>"_s << para(u"a"_s) + para(u"<br />"_s);
     QTest::newRow("empty paragraph dropped") << u"<p></p><p>a</p>"_s << para(u"a"_s);
-    QTest::newRow("text after a block") << u"<div>a</div>b"_s << para(u"a"_s) + u'\n' + para(u"b"_s);
+    QTest::newRow("text after a block") << u"<div>a</div>b"_s << para(u"a"_s) + para(u"b"_s);
     QTest::newRow("spaces kept") << u"<p>税金  $-5,000 </p>"_s << para(u"税金  $-5,000 "_s);
     QTest::newRow("entities") << u"&lt;b&gt; &amp; &quot; &#39; &#x41; &nbsp;!"_s
                               << para(u"&lt;b&gt; &amp; &quot; ' A \u00a0!"_s);
@@ -99,7 +99,7 @@ void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines_data()
     QTest::newRow("unterminated tag") << u"a<span style=\"color:red"_s << para(u"a"_s);
     QTest::newRow("exported time stamp and colour")
         << u"<p style=\" margin-top:0px;\"><span style=\" font-weight:700;\">[2026年6月]</span> <span style=\" color:#008000;\">配当</span></p>"_s
-        << para(u"<span style=\"font-weight:700;\">[2026年6月]</span> <span style=\"color:#008000;\">配当</span>"_s);
+        << para(u"<span style='font-weight:700;'>[2026年6月]</span> <span style='color:#008000;'>配当</span>"_s);
 }
 
 void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines()
@@ -121,7 +121,7 @@ void TestLogHtmlSanitiser::nothing_that_loads_or_links_survives_data()
         << para(u"a"_s);
     QTest::newRow("script with markup inside") << u"<script>x = \"<p>no</p>\";</script>a"_s << para(u"a"_s);
     QTest::newRow("background in a style") << u"<span style=\"background-image:url(/etc/passwd); color:red\">x</span>"_s
-                                           << para(u"<span style=\"color:red;\">x</span>"_s);
+                                           << para(u"<span style='color:red;'>x</span>"_s);
     QTest::newRow("colour naming a file") << u"<span style=\"color:url(/x)\">x</span>"_s << para(u"x"_s);
     QTest::newRow("colour attribute smuggling css") << u"<font color=\"red;background:url(x)\">x</font>"_s << para(u"x"_s);
     QTest::newRow("comment hiding markup") << u"a<!-- <img src=x> -->b"_s << para(u"ab"_s);
@@ -138,12 +138,13 @@ void TestLogHtmlSanitiser::nothing_that_loads_or_links_survives()
 void TestLogHtmlSanitiser::a_log_exported_by_the_game_keeps_its_look()
 {
     const QString safe = sanitise_log_html(sample_log_html());
-    const QStringList lines = safe.split(u'\n');
-    QCOMPARE(lines.size(), qsizetype(3));
-    QCOMPARE(lines[0], para(u"<span style=\"font-weight:700;\">[2025年4月]</span> <span style=\"color:#0000ff;\">"
-                            u"ゲーム開始: 株式会社 &lt;b&gt;&quot;Velk&quot;&lt;/b&gt; &amp; 'co'</span>"_s));
-    QCOMPARE(lines[2], para(u"<span style=\"font-weight:700;\">[2036年12月]</span> <span style=\"color:#ff0000;\">"
-                            u"税金  $-5,000 (二つの空白)</span>"_s));
+    QCOMPARE(safe.count(P), qsizetype(3));
+    QVERIFY(safe.startsWith(para(u"<span style='font-weight:700;'>[2025年4月]</span> <span style='color:#0000ff;'>"
+                                 u"ゲーム開始: 株式会社 &lt;b&gt;&quot;Velk&quot;&lt;/b&gt; &amp; 'co'</span>"_s)));
+    QVERIFY(safe.endsWith(para(u"<span style='font-weight:700;'>[2036年12月]</span> <span style='color:#ff0000;'>"
+                               u"税金  $-5,000 (二つの空白)</span>"_s)));
+    // Nothing in it needs escaping in a JSON string, which keeps a long log quick to read.
+    QVERIFY(!safe.contains(u'"') && !safe.contains(u'\\') && !safe.contains(u'\n'));
 }
 
 void TestLogHtmlSanitiser::sanitising_twice_gives_the_same_as_once()

@@ -75,6 +75,8 @@ private slots:
     void any_economy_factor_of_the_walk_comes_back_bit_for_bit();
     void huge_legal_amounts_come_back_exactly_data();
     void huge_legal_amounts_come_back_exactly();
+    void every_text_comes_back_as_it_was_data();
+    void every_text_comes_back_as_it_was();
     void the_file_is_readable_json_with_the_agreed_record();
     void the_file_lists_ordered_maps_as_pairs_and_companies_by_place();
     void the_state_comparison_sees_each_kind_of_difference_data();
@@ -166,8 +168,8 @@ void TestSaveRoundTrip::the_log_comes_back_with_its_text_bold_and_colours()
     QString logs;
     saved_and_loaded(*rich, dir, sample_log_html(), &logs);
     QCOMPARE(logs, sanitise_log_html(sample_log_html()));
-    QVERIFY(logs.contains(u"<span style=\"font-weight:700;\">[2025年4月]</span>"_s));
-    QVERIFY(logs.contains(u"color:#0000ff;\">ゲーム開始: 株式会社 &lt;b&gt;&quot;Velk&quot;&lt;/b&gt; &amp; 'co'"_s));
+    QVERIFY(logs.contains(u"<span style='font-weight:700;'>[2025年4月]</span>"_s));
+    QVERIFY(logs.contains(u"color:#0000ff;'>ゲーム開始: 株式会社 &lt;b&gt;&quot;Velk&quot;&lt;/b&gt; &amp; 'co'"_s));
     QVERIFY(logs.contains(u"税金  $-5,000"_s));
 }
 
@@ -325,6 +327,38 @@ void TestSaveRoundTrip::huge_legal_amounts_come_back_exactly()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
+void TestSaveRoundTrip::every_text_comes_back_as_it_was_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString long_ascii = QString(70, u'a');
+    const QChar high(char16_t(0xD83D));
+    const QChar low(char16_t(0xDE80));
+    QTest::newRow("empty") << QString();
+    QTest::newRow("japanese and emoji") << u"帝都建設(株) 🚀"_s;
+    QTest::newRow("quotes, backslashes, control characters")
+        << u"\"\\/\n\r\t\b\f"_s + QChar(u'\0') + QChar(char16_t(0x1f)) + QChar(char16_t(0x7f));
+    QTest::newRow("a lone high surrogate") << u"a"_s + high + u"b"_s;
+    QTest::newRow("a lone low surrogate at the end") << u"a"_s + low;
+    QTest::newRow("surrogates the wrong way round") << QString(low) + high;
+    QTest::newRow("long, with escapes") << long_ascii + u"\"\\\n"_s + QChar(u'\0') + u"帝都🚀"_s + long_ascii;
+    QTest::newRow("long, with a lone surrogate") << long_ascii + high + long_ascii;
+    QTest::newRow("markup") << u"<b>\"Velk\"</b> & <img src=x>"_s;
+}
+
+void TestSaveRoundTrip::every_text_comes_back_as_it_was()
+{
+    QFETCH(QString, text);
+    auto game = make_rich_game();
+    game->companies[2]->name = text;
+    const QByteArray bytes = encoded(*game);
+    QJsonParseError error;
+    QJsonDocument::fromJson(bytes, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    SaveDecoding decoded = decode_save(bytes);
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(decoded.record->companies[2]->name, text);
+}
+
 void TestSaveRoundTrip::the_file_is_readable_json_with_the_agreed_record()
 {
     auto game = make_rich_game();
@@ -343,7 +377,7 @@ void TestSaveRoundTrip::the_file_is_readable_json_with_the_agreed_record()
     QCOMPARE(root.value(u"year"_s).toInteger(), 2037);
     QCOMPARE(root.value(u"month"_s).toInteger(), 11);
     QCOMPARE(root.value(u"player_idx"_s).toInteger(), 0);
-    QCOMPARE(root.value(u"logs"_s).toString(), u"<p>log</p>"_s);
+    QCOMPARE(root.value(u"logs"_s).toString(), sanitise_log_html(u"<p>log</p>"_s));
     QCOMPARE(root.value(u"companies"_s).toArray().size(), qsizetype(RICH_FIRST_SUBSIDIARY + 2));
 
     const QJsonArray map = root.value(u"map"_s).toArray();
