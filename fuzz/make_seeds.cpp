@@ -26,6 +26,8 @@ bool write_seed(const QString& dir, const QString& name, const Game& game, const
         return false;
     }
     QJsonObject root = QJsonDocument::fromJson(e.bytes).object();
+    // The log as a hand-made file might carry it, not as the game saves it (made safe).
+    root[u"logs"_s] = logs;
     if (map_seed)
         root[u"map"_s] = *map_seed;
     QFile f(QDir(dir).filePath(name));
