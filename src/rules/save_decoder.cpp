@@ -135,17 +135,20 @@ void RecordReader::read_holdings(const QJsonObject& o, const char* key, Holdings
 {
     const QJsonArray pairs = json_.array_at(o, key);
     SaveJsonReader::Step step(json_, key);
+    std::vector<bool> seen(companies_->size());
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         SaveJsonReader::Step at(json_, i);
         const QJsonArray pair = json_.array(pairs[i], 2);
-        Company* other = nullptr;
+        qint64 place = 0;
         {
             SaveJsonReader::Step first(json_, qsizetype(0));
-            other = reference(pair[0]);
+            place = json_.integer(pair[0], 0, qint64(companies_->size()) - 1);
         }
         // Setting twice would silently merge two entries into one.
-        if (holdings.contains(other))
+        if (seen[size_t(place)])
             json_.fail(u"同じ会社が二度記載されています"_s);
+        seen[size_t(place)] = true;
+        Company* other = (*companies_)[size_t(place)].get();
         SaveJsonReader::Step second(json_, qsizetype(1));
         holdings.set(other, int(json_.integer(pair[1], INT_LO, INT_HI)));
     }

@@ -10,10 +10,10 @@
 namespace SaveLimits {
 inline constexpr Money MAX_AMOUNT = 1'000'000'000'000'000;     // 10^15 dollars either way
 inline constexpr Money MAX_STOCK_PRICE = MAX_AMOUNT / 1000;     // assets per share
-inline constexpr int MAX_COMPANIES = 1000;
+inline constexpr int MAX_COMPANIES = 500; // twenty at the start, then founded ones
 inline constexpr int MAX_YEAR = 1'000'000;
 inline constexpr int MAX_BANKRUPTCY_COUNT = 1'000'000;
 inline constexpr double MIN_ECONOMY = 0.8;
 inline constexpr double MAX_ECONOMY = 1.2;
-inline constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
+inline constexpr qint64 MAX_FILE_BYTES = 32 * 1024 * 1024; // a log of some 150,000 lines
 }

@@ -164,27 +164,48 @@ QString company_problem(const Company& c, int i, const Index& index)
 }
 
 // While a holding lasts both ledgers carry the same count; an ended holding leaves 0 in the
-// target's owned_shares and nothing in the holder's portfolio.
+// target's owned_shares and nothing in the holder's portfolio. Each target's two sides are
+// laid side by side in a table by holder, so even a file full of holdings is one pass.
 QString agreement_problem(const std::vector<std::unique_ptr<Company>>& companies, const Index& index)
 {
-    for (size_t h = 0; h < companies.size(); ++h) {
-        const Company* holder = companies[h].get();
-        for (const auto& [target, count] : holder->portfolio) {
-            if (!target->owned_shares.contains(holder) || target->owned_shares.value(holder) != count)
-                return u"%1.portfolio: %2 の %3 株が %2.owned_shares と一致しません"_s
-                    .arg(company_path(int(h)), company_path(index.value(target)))
-                    .arg(count);
-        }
+    const size_t n = companies.size();
+    // For each target, the (holder, count) entries the holders' portfolios claim.
+    std::vector<std::vector<std::pair<int, int>>> claimed(n);
+    for (size_t h = 0; h < n; ++h) {
+        for (const auto& [target, count] : companies[h]->portfolio)
+            claimed[size_t(index.value(target))].push_back({int(h), count});
     }
-    for (size_t t = 0; t < companies.size(); ++t) {
+    constexpr int NONE = -1; // share counts are never negative here
+    std::vector<int> owned(n, NONE);
+    std::vector<int> held(n, NONE);
+    for (size_t t = 0; t < n; ++t) {
         const Company* target = companies[t].get();
-        for (const auto& [holder, count] : target->owned_shares) {
-            if (count != 0 &&
-                (!holder->portfolio.contains(target) || holder->portfolio.value(target) != count))
-                return u"%1.owned_shares: %2 の %3 株が %2.portfolio と一致しません"_s
-                    .arg(company_path(int(t)), company_path(index.value(holder)))
-                    .arg(count);
+        for (const auto& [holder, count] : target->owned_shares)
+            owned[size_t(index.value(holder))] = count;
+        for (const auto& [h, count] : claimed[t])
+            held[size_t(h)] = count;
+
+        QString problem;
+        for (const auto& [h, count] : claimed[t]) {
+            if (owned[size_t(h)] != count) {
+                problem = u"%1.portfolio: %2 の %3 株が %2.owned_shares と一致しません"_s
+                              .arg(company_path(h), company_path(int(t)))
+                              .arg(count);
+                break;
+            }
         }
+        for (const auto& [holder, count] : target->owned_shares) {
+            const int h = index.value(holder);
+            if (problem.isEmpty() && count != 0 && held[size_t(h)] != count)
+                problem = u"%1.owned_shares: %2 の %3 株が %2.portfolio と一致しません"_s
+                              .arg(company_path(int(t)), company_path(h))
+                              .arg(count);
+            owned[size_t(h)] = NONE;
+        }
+        for (const auto& [h, count] : claimed[t])
+            held[size_t(h)] = NONE;
+        if (!problem.isEmpty())
+            return problem;
     }
     return {};
 }

@@ -206,6 +206,10 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
 
     // The company list and one company's fields.
     QTest::newRow("no companies") << u"companies"_s << QJsonValue(QJsonArray()) << u"companies: 会社の数 0"_s;
+    QJsonArray crowd;
+    for (int i = 0; i <= SaveLimits::MAX_COMPANIES; ++i)
+        crowd.append(json_at(root, u"companies/1"_s));
+    QTest::newRow("too many companies") << u"companies"_s << QJsonValue(crowd) << u"companies: 会社の数 501 は 1 から 500"_s;
     QTest::newRow("companies not a list") << u"companies"_s << QJsonValue(QJsonObject()) << u"companies: リストではありません"_s;
     QTest::newRow("a company not an object") << u"companies/3"_s << QJsonValue(5) << u"companies[3]: オブジェクトではありません"_s;
     QTest::newRow("name as a number") << u"companies/2/name"_s << QJsonValue(5) << u"companies[2].name: 文字列ではありません"_s;
