@@ -5,7 +5,7 @@ INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -37,5 +37,9 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench
 	@QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/corvane_bench
 
+# Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
+fuzz:
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) build-fuzz

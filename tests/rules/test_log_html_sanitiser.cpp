@@ -1,0 +1,165 @@
+#include "model/random.h"
+#include "rules/log_html_sanitiser.h"
+#include "sample_games.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString P = u"<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>"_s;
+
+QString para(const QString& inner)
+{
+    return P + inner + u"</p>"_s;
+}
+
+// HTML-ish soup: tags the log uses, tags it must never keep, entities, quotes and text.
+QString soup(Random& random, int pieces)
+{
+    static const std::vector<QString> parts = {
+        u"<p>"_s, u"</p>"_s, u"<b>"_s, u"</b>"_s, u"<span style=\" font-weight:700;\">"_s,
+        u"<span style=\"color:#ff0000\">"_s, u"</span>"_s, u"<font color=blue>"_s, u"</font>"_s,
+        u"<br>"_s, u"<br />"_s, u"<img src=\"/etc/passwd\">"_s, u"<a href=\"file:///x\">"_s,
+        u"</a>"_s, u"<link rel=stylesheet href=/x>"_s, u"<style>"_s, u"</style>"_s,
+        u"<script>"_s, u"</script>"_s, u"<head>"_s, u"</head>"_s, u"<!--"_s, u"-->"_s,
+        u"<!DOCTYPE html>"_s, u"<div style=\"background:url(/x)\">"_s, u"</div>"_s,
+        u"&amp;"_s, u"&lt;"_s, u"&#x41;"_s, u"&#0;"_s, u"&bogus;"_s, u"&"_s, u"<"_s, u">"_s,
+        u"\""_s, u"'"_s, u"="_s, u" "_s, u"\n"_s, u"会社"_s, u"[2025年4月]"_s, u"$1,234"_s,
+        u"<span style='color:url(x)'>"_s, u"<b/>"_s, u"</"_s, u"<x "_s, u"<?xml?>"_s};
+    QString out;
+    for (int i = 0; i < pieces; ++i)
+        out += random.choice(parts);
+    return out;
+}
+
+// Whatever came in, only the sanitiser's own markup may come out.
+QString foreign_markup(const QString& html)
+{
+    static const QRegularExpression own(
+        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
+        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
+        uR"(&(amp|lt|gt|quot);)"_s);
+    QString rest = html;
+    rest.remove(own);
+    for (QChar c : {QChar(u'<'), QChar(u'>'), QChar(u'&')}) {
+        if (rest.contains(c))
+            return rest;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestLogHtmlSanitiser : public QObject {
+    Q_OBJECT
+private slots:
+    void the_log_keeps_text_bold_colour_and_lines_data();
+    void the_log_keeps_text_bold_colour_and_lines();
+    void nothing_that_loads_or_links_survives_data();
+    void nothing_that_loads_or_links_survives();
+    void a_log_exported_by_the_game_keeps_its_look();
+    void sanitising_twice_gives_the_same_as_once();
+};
+
+void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("safe");
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("plain text") << u"売却しました"_s << para(u"売却しました"_s);
+    QTest::newRow("bold tag") << u"<b>[2025年4月]</b> 開始"_s
+                              << para(u"<span style='font-weight:700;'>[2025年4月]</span> 開始"_s);
+    QTest::newRow("strong tag") << u"<strong>x</strong>"_s << para(u"<span style='font-weight:700;'>x</span>"_s);
+    QTest::newRow("bold by weight") << u"<span style=\" font-weight:600;\">x</span>"_s
+                                    << para(u"<span style='font-weight:700;'>x</span>"_s);
+    QTest::newRow("font colour") << u"<font color='blue'>x</font>"_s << para(u"<span style='color:blue;'>x</span>"_s);
+    QTest::newRow("short hex colour") << u"<span style=\"color:#0F0\">x</span>"_s
+                                      << para(u"<span style='color:#00ff00;'>x</span>"_s);
+    QTest::newRow("bold and colour nested") << u"<b><span style=\"color:red\">x</span></b>"_s
+                                            << para(u"<span style='font-weight:700; color:red;'>x</span>"_s);
+    QTest::newRow("normal weight inside bold") << u"<b>a<span style=\"font-weight:400\">b</span>c</b>"_s
+                                               << para(u"<span style='font-weight:700;'>a</span>b<span style='font-weight:700;'>c</span>"_s);
+    QTest::newRow("runs of one look merge") << u"<b>a</b><b>b</b>"_s << para(u"<span style='font-weight:700;'>ab</span>"_s);
+    QTest::newRow("line break") << u"a<br>b<br/>c"_s << para(u"a<br />b<br />c"_s);
+    QTest::newRow("paragraphs") << u"<p>a</p>\n  \n<p>b</p>"_s << para(u"a"_s) + para(u"b"_s);
+    QTest::newRow("empty line kept") << u"<p>a</p><p><br /></p>"_s << para(u"a"_s) + para(u"<br />"_s);
+    QTest::newRow("empty paragraph dropped") << u"<p></p><p>a</p>"_s << para(u"a"_s);
+    QTest::newRow("text after a block") << u"<div>a</div>b"_s << para(u"a"_s) + para(u"b"_s);
+    QTest::newRow("spaces kept") << u"<p>税金  $-5,000 </p>"_s << para(u"税金  $-5,000 "_s);
+    QTest::newRow("entities") << u"&lt;b&gt; &amp; &quot; &#39; &#x41; &nbsp;!"_s
+                              << para(u"&lt;b&gt; &amp; &quot; ' A \u00a0!"_s);
+    QTest::newRow("invalid character numbers") << u"&#0;&#x110000;&#xD800;"_s << para(u"\ufffd\ufffd\ufffd"_s);
+    QTest::newRow("unknown entity stays text") << u"&copy; &x"_s << para(u"&amp;copy; &amp;x"_s);
+    QTest::newRow("bare markup characters") << u"a & b < c > d"_s << para(u"a &amp; b &lt; c &gt; d"_s);
+    QTest::newRow("control characters") << u"a\tb\nc\u0001d\u007fe"_s << para(u"a b cde"_s);
+    QTest::newRow("unterminated comment") << u"a<!-- b"_s << para(u"a"_s);
+    QTest::newRow("unterminated tag") << u"a<span style=\"color:red"_s << para(u"a"_s);
+    QTest::newRow("exported time stamp and colour")
+        << u"<p style=\" margin-top:0px;\"><span style=\" font-weight:700;\">[2026年6月]</span> <span style=\" color:#008000;\">配当</span></p>"_s
+        << para(u"<span style='font-weight:700;'>[2026年6月]</span> <span style='color:#008000;'>配当</span>"_s);
+}
+
+void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines()
+{
+    QFETCH(QString, html);
+    QTEST(sanitise_log_html(html), "safe");
+}
+
+void TestLogHtmlSanitiser::nothing_that_loads_or_links_survives_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("safe");
+    QTest::newRow("image") << u"a<img src=\"/etc/passwd\">b"_s << para(u"ab"_s);
+    QTest::newRow("image in text form") << u"<p>&lt;img src=x&gt;</p>"_s << para(u"&lt;img src=x&gt;"_s);
+    QTest::newRow("link target") << u"<a href=\"file:///etc/passwd\">x</a>"_s << para(u"x"_s);
+    QTest::newRow("style sheet") << u"<style>p { background: url(/x) }</style>a"_s << para(u"a"_s);
+    QTest::newRow("head with link and title")
+        << u"<html><head><link rel=\"stylesheet\" href=\"/etc/passwd\"><title>t</title></head><body>a</body></html>"_s
+        << para(u"a"_s);
+    QTest::newRow("script with markup inside") << u"<script>x = \"<p>no</p>\";</script>a"_s << para(u"a"_s);
+    QTest::newRow("background in a style") << u"<span style=\"background-image:url(/etc/passwd); color:red\">x</span>"_s
+                                           << para(u"<span style='color:red;'>x</span>"_s);
+    QTest::newRow("colour naming a file") << u"<span style=\"color:url(/x)\">x</span>"_s << para(u"x"_s);
+    QTest::newRow("colour attribute smuggling css") << u"<font color=\"red;background:url(x)\">x</font>"_s << para(u"x"_s);
+    QTest::newRow("comment hiding markup") << u"a<!-- <img src=x> -->b"_s << para(u"ab"_s);
+    QTest::newRow("table and list markup") << u"<table background=\"/x\"><tr><td>a</td></tr></table>"_s << para(u"a"_s);
+    QTest::newRow("quotes in attributes") << u"<span title='\"><img src=x>'>a</span>"_s << para(u"a"_s);
+}
+
+void TestLogHtmlSanitiser::nothing_that_loads_or_links_survives()
+{
+    QFETCH(QString, html);
+    QTEST(sanitise_log_html(html), "safe");
+}
+
+void TestLogHtmlSanitiser::a_log_exported_by_the_game_keeps_its_look()
+{
+    const QString safe = sanitise_log_html(sample_log_html());
+    QCOMPARE(safe.count(P), qsizetype(3));
+    QVERIFY(safe.startsWith(para(u"<span style='font-weight:700;'>[2025年4月]</span> <span style='color:#0000ff;'>"
+                                 u"ゲーム開始: 株式会社 &lt;b&gt;&quot;Velk&quot;&lt;/b&gt; &amp; 'co'</span>"_s)));
+    QVERIFY(safe.endsWith(para(u"<span style='font-weight:700;'>[2036年12月]</span> <span style='color:#ff0000;'>"
+                               u"税金  $-5,000 (二つの空白)</span>"_s)));
+    // Nothing in it needs escaping in a JSON string, which keeps a long log quick to read.
+    QVERIFY(!safe.contains(u'"') && !safe.contains(u'\\') && !safe.contains(u'\n'));
+}
+
+void TestLogHtmlSanitiser::sanitising_twice_gives_the_same_as_once()
+{
+    Random random(77);
+    QStringList inputs = {sample_log_html()};
+    for (int i = 0; i < 400; ++i)
+        inputs << soup(random, 1 + i % 40);
+    for (const QString& html : inputs) {
+        const QString once = sanitise_log_html(html);
+        QCOMPARE(sanitise_log_html(once), once);
+        const QString foreign = foreign_markup(once);
+        QVERIFY2(foreign.isEmpty(), qPrintable(html + u" -> "_s + once));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLogHtmlSanitiser)
+#include "test_log_html_sanitiser.moc"
