@@ -40,6 +40,8 @@ std::unique_ptr<GameScreen> full_page()
         }
     }
     screen->update_zoom_visuals();
+    // One card per company, as the list stands after a founding.
+    screen->create_company_cards();
     return screen;
 }
 

@@ -20,6 +20,14 @@ QLabel* plain_label(const QString& object_name, QWidget* parent)
     return label;
 }
 
+// A style sheet costs a style pass over the widget even when it is the same text again;
+// the monthly refresh of sixty cards only restyles what changed.
+void restyle(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QString frame_style(CompanyCard::State state)
 {
     QString background = u"#ffffff"_s;
@@ -203,14 +211,14 @@ void CompanyCard::update_display()
     const QString color = growth > 0 ? u"red"_s : growth < 0 ? u"blue"_s : u"black"_s;
     lbl_stock->setText(u"%1 (%2%)"_s.arg(format_money(company_->stock_price),
                                          QString::asprintf("%+.1f", growth)));
-    lbl_stock->setStyleSheet(
-        u"font-family: 'Meiryo UI'; font-size: 11pt; font-weight: bold; color: %1;"_s.arg(color));
+    restyle(lbl_stock,
+            u"font-family: 'Meiryo UI'; font-size: 11pt; font-weight: bold; color: %1;"_s.arg(color));
 
     val_assets->setText(format_money(company_->total_assets));
     val_sales->setText(format_money(company_->monthly_sales));
     val_cost->setText(format_money(company_->monthly_cost));
     val_profit->setText(format_money(company_->monthly_profit));
-    val_profit->setStyleSheet(u"font-size: 11px; font-weight: bold; color: %1;"_s.arg(
+    restyle(val_profit, u"font-size: 11px; font-weight: bold; color: %1;"_s.arg(
         company_->monthly_profit < 0 ? u"#d32f2f"_s : u"#2e7d32"_s));
 
     const int held = company_->owned_shares.value(player_company_);
@@ -233,7 +241,7 @@ void CompanyCard::update_footer(int held)
         lbl_ratio->setText(u"上場廃止"_s);
         btn_buy->setText(u"倒産"_s);
         btn_buy->setEnabled(false);
-        btn_buy->setStyleSheet(u"background-color: #bdbdbd; color: #555;"_s);
+        restyle(btn_buy, u"background-color: #bdbdbd; color: #555;"_s);
         return;
     }
 
@@ -242,14 +250,14 @@ void CompanyCard::update_footer(int held)
     if (ratio >= 100) {
         btn_buy->setText(u"完全支配"_s);
         btn_buy->setEnabled(false);
-        btn_buy->setStyleSheet(u"background-color: #4caf50; color: white; font-weight: bold;"_s);
+        restyle(btn_buy, u"background-color: #4caf50; color: white; font-weight: bold;"_s);
     } else if (ratio > 50) {
         btn_buy->setText(u"追加取得"_s);
         btn_buy->setEnabled(true);
-        btn_buy->setStyleSheet(u"background-color: #81c784; color: white; font-weight: bold;"_s);
+        restyle(btn_buy, u"background-color: #81c784; color: white; font-weight: bold;"_s);
     } else {
         btn_buy->setText(u"株式購入"_s);
         btn_buy->setEnabled(true);
-        btn_buy->setStyleSheet(u"background-color: #fbc02d; color: black; font-weight: bold;"_s);
+        restyle(btn_buy, u"background-color: #fbc02d; color: black; font-weight: bold;"_s);
     }
 }
