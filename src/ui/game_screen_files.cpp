@@ -1,7 +1,66 @@
 #include "ui/game_screen.h"
 
-// Saving and loading the game.
+#include "rules/save_file.h"
+#include "ui/analysis_tab.h"
+#include "ui/industry_ranking_tab.h"
+#include "ui/market_comparison_tab.h"
+#include "ui/prompt.h"
 
-void GameScreen::save_game() {}
+#include <QTextEdit>
 
-void GameScreen::load_game() {}
+using namespace Qt::StringLiterals;
+
+// Saving and loading the game: one save file in the working directory.
+
+void GameScreen::save_game()
+{
+    stop_game();
+    const QString error = save_game_file(save_file_path(), game(), msg_log->toHtml());
+    if (error.isEmpty())
+        prompt().inform(this, u"保存完了"_s, u"ゲームデータを保存しました。"_s);
+    else
+        prompt().critical(this, u"エラー"_s, u"保存に失敗しました:\n"_s + error);
+}
+
+void GameScreen::load_game()
+{
+    const QString path = save_file_path();
+    if (!save_file_exists(path)) {
+        // The clock is not stopped here: a running game keeps running behind the box.
+        prompt().warn(this, u"エラー"_s, u"セーブファイルが見つかりません。"_s);
+        return;
+    }
+    stop_game();
+    if (!prompt().ask_yes_no(this, u"確認"_s,
+                              u"保存されたデータを読み込みますか？\n現在の進行状況は失われます。"_s))
+        return;
+
+    // The whole file is decoded and checked before the game changes at all.
+    const SaveFileLoad loaded = load_game_file(path, game());
+    if (loaded.status != SaveFileStatus::ok) {
+        const QString why = loaded.status == SaveFileStatus::missing
+            ? u"セーブファイルが見つかりません。"_s
+            : loaded.error;
+        prompt().critical(this, u"エラー"_s, u"ロードに失敗しました:\n"_s + why);
+        return;
+    }
+
+    // Every company was replaced: the cards and charts must let go of the old ones before
+    // anything is drawn again.
+    msg_log->setHtml(loaded.logs);
+    create_company_cards();
+    update_ui();
+    update_zoom_visuals();
+    update_header();
+
+    market_tab->companies = &game().companies;
+    market_tab->player_company = game().player_company;
+    industry_tab->companies = &game().companies;
+    industry_tab->player_company = game().player_company;
+    graph_tab->player_company = game().player_company;
+    market_tab->update_graphs();
+    industry_tab->update_graphs();
+    graph_tab->update_plot();
+
+    prompt().inform(this, u"読込完了"_s, u"ゲームデータをロードしました。"_s);
+}
