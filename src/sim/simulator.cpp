@@ -5,6 +5,7 @@
 #include "rules/build_action.h"
 #include "rules/buy_lot_action.h"
 #include "rules/found_subsidiary_action.h"
+#include "rules/save_file.h"
 #include "rules/sell_holding_action.h"
 #include "rules/takeover_action.h"
 #include "rules/upgrade_action.h"
@@ -36,18 +37,28 @@ Simulator::~Simulator() = default;
 
 bool Simulator::set_up(QTextStream& err)
 {
-    if (!options_.load_file.isEmpty()) {
-        err << "--load is not available in this build\n";
-        return false;
-    }
     game_ = std::make_unique<Game>(options_.name, options_.cash,
                                    std::make_unique<Random>(options_.seed));
+    if (!options_.load_file.isEmpty()) {
+        const SaveFileLoad loaded = load_game_file(options_.load_file, *game_);
+        if (loaded.status != SaveFileStatus::ok) {
+            err << "cannot load " << options_.load_file << ": "
+                << (loaded.status == SaveFileStatus::missing ? u"no such file"_s : loaded.error)
+                << "\n";
+            return false;
+        }
+        // The loaded game draws from the seed given, not from where the new game left off.
+        game_->set_random(std::make_unique<Random>(options_.seed));
+        loaded_log_ = loaded.logs;
+    }
     QObject::connect(game_.get(), &Game::log_message, game_.get(),
                      [this](const QString& text, const QString& color) {
                          log_ << u"<p style=\"color:%1\"><b>[%2年%3月]</b> %4</p>"_s.arg(
                              color, QString::number(game_->year), QString::number(game_->month),
                              text.toHtmlEscaped());
                      });
+    if (!options_.load_file.isEmpty())
+        return true;
     emit game_->log_message(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(options_.name,
                                                                format_money(options_.cash)),
                             u"blue"_s);
@@ -147,6 +158,14 @@ QString Simulator::csv_row() const
 
 QString Simulator::log_html() const
 {
+    if (!loaded_log_.isEmpty()) {
+        // New lines go before the end of the restored log's body.
+        QString html = loaded_log_;
+        const qsizetype end = html.lastIndexOf(u"</body>"_s);
+        if (end >= 0)
+            return html.insert(end, log_.join(QString()));
+        return html + log_.join(QString());
+    }
     return u"<html><body>"_s + log_.join(QString()) + u"</body></html>"_s;
 }
 
@@ -190,8 +209,11 @@ int Simulator::run(QTextStream& out, QTextStream& err)
         }
     }
     if (!options_.save_file.isEmpty()) {
-        err << "--save is not available in this build\n";
-        return 3;
+        const QString error = save_game_file(options_.save_file, *game_, log_html());
+        if (!error.isEmpty()) {
+            err << "cannot write " << options_.save_file << ": " << error << "\n";
+            return 3;
+        }
     }
     return 0;
 }

@@ -32,4 +32,5 @@ private:
     SimOptions options_;
     std::unique_ptr<Game> game_;
     QStringList log_;
+    QString loaded_log_;
 };

@@ -1,0 +1,121 @@
+#include "model/game.h"
+#include "recording_music.h"
+#include "scripted_prompt.h"
+#include "sim/simulator.h"
+#include "ui/game_screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+int run(const QStringList& arguments, std::unique_ptr<Simulator>* keep = nullptr)
+{
+    SimOptions options;
+    QString error;
+    if (!options.parse(arguments, error))
+        return -1;
+    auto sim = std::make_unique<Simulator>(options);
+    QString out;
+    QString err;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    const int code = sim->run(o, e);
+    if (keep)
+        *keep = std::move(sim);
+    return code;
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}
+
+class TestSimSaves : public QObject {
+    Q_OBJECT
+private slots:
+    void the_same_seed_writes_the_same_save_file();
+    void a_simulated_save_loads_in_the_game_page();
+    void a_loaded_save_goes_on_from_where_it_stood();
+    void a_missing_or_broken_save_stops_the_run();
+};
+
+void TestSimSaves::the_same_seed_writes_the_same_save_file()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(u"a.dat"_s);
+    const QString b = dir.filePath(u"b.dat"_s);
+    QCOMPARE(run({u"--seed"_s, u"12"_s, u"--months"_s, u"60"_s, u"--save"_s, a}), 0);
+    QCOMPARE(run({u"--seed"_s, u"12"_s, u"--months"_s, u"60"_s, u"--save"_s, b}), 0);
+    QVERIFY(!read(a).isEmpty());
+    QCOMPARE(read(a), read(b));
+}
+
+void TestSimSaves::a_simulated_save_loads_in_the_game_page()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Simulator> sim;
+    QCOMPARE(run({u"--seed"_s, u"21"_s, u"--months"_s, u"48"_s, u"--save"_s,
+                  dir.filePath(u"savegame.dat"_s)},
+                 &sim),
+             0);
+
+    RecordingMusic music;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ScriptedPrompt prompt;
+    GameScreen screen(u"別の会社"_s, 10'000'000, nullptr, std::make_unique<Random>(1), &prompt);
+    prompt.then_yes_no(true).then_message();
+    screen.load_game();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(prompt.calls().last().title, u"読込完了"_s);
+    const Game& simulated = *sim->game();
+    const Game& loaded = screen.game();
+    QCOMPARE(loaded.year, simulated.year);
+    QCOMPARE(loaded.month, simulated.month);
+    QCOMPARE(loaded.player_company->name, u"株式会社Velk"_s);
+    QCOMPARE(loaded.player_company->cash, simulated.player_company->cash);
+    QCOMPARE(loaded.companies.size(), simulated.companies.size());
+    QVERIFY(screen.msg_log->toPlainText().contains(u"【ゲーム開始】 株式会社Velk"_s));
+}
+
+void TestSimSaves::a_loaded_save_goes_on_from_where_it_stood()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u"first.dat"_s);
+    std::unique_ptr<Simulator> whole;
+    QCOMPARE(run({u"--seed"_s, u"8"_s, u"--months"_s, u"24"_s, u"--save"_s, first}), 0);
+    std::unique_ptr<Simulator> resumed;
+    QCOMPARE(run({u"--seed"_s, u"9"_s, u"--load"_s, first, u"--months"_s, u"12"_s}, &resumed), 0);
+    QCOMPARE(resumed->game()->year, 2028);
+    QCOMPARE(resumed->game()->month, 4);
+
+    // The same load and seed twice go on alike.
+    std::unique_ptr<Simulator> again;
+    QCOMPARE(run({u"--seed"_s, u"9"_s, u"--load"_s, first, u"--months"_s, u"12"_s}, &again), 0);
+    QCOMPARE(again->game()->player_company->cash, resumed->game()->player_company->cash);
+    QCOMPARE(again->game()->economy_factor, resumed->game()->economy_factor);
+}
+
+void TestSimSaves::a_missing_or_broken_save_stops_the_run()
+{
+    QTemporaryDir dir;
+    QCOMPARE(run({u"--seed"_s, u"1"_s, u"--load"_s, dir.filePath(u"none.dat"_s), u"--months"_s,
+                  u"1"_s}),
+             2);
+    QFile broken(dir.filePath(u"broken.dat"_s));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"version\": 1, \"year\": ");
+    broken.close();
+    QCOMPARE(run({u"--seed"_s, u"1"_s, u"--load"_s, broken.fileName(), u"--months"_s, u"1"_s}), 2);
+}
+
+QTEST_MAIN(TestSimSaves)
+#include "test_sim_saves.moc"
