@@ -34,7 +34,7 @@ test: build
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench corvane-sim
 	@QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/corvane_bench
 
 # Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
