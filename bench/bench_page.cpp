@@ -3,6 +3,9 @@
 #include "model/company.h"
 #include "ui/game_screen.h"
 #include "ui/map_tile.h"
+#include "ui/market_comparison_tab.h"
+
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QTimer>
@@ -93,6 +96,18 @@ std::vector<BenchFigure> page_figures()
         QApplication::processEvents();
     }, u"ms"_s);
     figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
+
+    // The same month with the busiest chart tab on show: the step also redraws it.
+    screen->tabs->setCurrentWidget(screen->market_tab);
+    QApplication::processEvents();
+    const double charted = median_time(21, [&] {
+        screen->process_month();
+        QApplication::processEvents();
+    }, u"ms"_s);
+    figures.push_back({u"month_x10_market_tab"_s, charted, u"ms"_s, 16});
+
+    // What the process holds while this full game runs.
+    figures.push_back({u"resident_memory_game"_s, resident_memory_mb(), u"MB"_s, 150});
     return figures;
 }
 
