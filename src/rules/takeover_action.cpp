@@ -1,6 +1,7 @@
 #include "rules/takeover_action.h"
 
 #include "model/game.h"
+#include "rules/building_answer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,14 +39,7 @@ ActionResult TakeoverAction::execute()
     Company* player = game_.player_company;
     Cell& cell = game_.cell(x_, y_);
 
-    if (player->is_bankrupt)
-        result.status = ActionStatus::player_bankrupt;
-    else if (!result.ok())
-        return result;
-    else if (TileSnapshot::of(cell) != shown_)
-        result.status = ActionStatus::gone;
-    else if (player->cash < result.price)
-        result.status = ActionStatus::too_little_money;
+    result.status = recheck_building_answer(*player, result, cell, shown_);
     if (!result.ok())
         return result;
 

@@ -1,6 +1,7 @@
 #include "rules/upgrade_action.h"
 
 #include "model/game.h"
+#include "rules/building_answer.h"
 
 UpgradeAction::UpgradeAction(Game& game, int x, int y) : game_(game), x_(x), y_(y) {}
 
@@ -35,14 +36,7 @@ ActionResult UpgradeAction::execute()
     Company* player = game_.player_company;
     Cell& cell = game_.cell(x_, y_);
 
-    if (player->is_bankrupt)
-        result.status = ActionStatus::player_bankrupt;
-    else if (!result.ok())
-        return result;
-    else if (TileSnapshot::of(cell) != shown_)
-        result.status = ActionStatus::gone;
-    else if (player->cash < result.price)
-        result.status = ActionStatus::too_little_money;
+    result.status = recheck_building_answer(*player, result, cell, shown_);
     if (!result.ok())
         return result;
 
