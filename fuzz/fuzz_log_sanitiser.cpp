@@ -3,6 +3,7 @@
 // comes out, and sanitising the output again changes nothing.
 
 #include "rules/log_html_sanitiser.h"
+#include "foreign_markup.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -10,25 +11,6 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString foreign_markup(const QString& html)
-{
-    static const QRegularExpression own(
-        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
-        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
-        uR"(&(amp|lt|gt|quot);)"_s);
-    QString rest = html;
-    rest.remove(own);
-    for (QChar c : {QChar(u'<'), QChar(u'>'), QChar(u'&')}) {
-        if (rest.contains(c))
-            return rest;
-    }
-    return {};
-}
-
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -19,6 +19,7 @@
 #include "rules/save_state.h"
 #include "rules/save_state_check.h"
 #include "state_comparison.h"
+#include "foreign_markup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,21 +56,6 @@ QJsonArray made_map(qint64 seed, qsizetype companies)
         rows.append(row);
     }
     return rows;
-}
-
-QString foreign_markup(const QString& html)
-{
-    static const QRegularExpression own(
-        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
-        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
-        uR"(&(amp|lt|gt|quot);)"_s);
-    QString rest = html;
-    rest.remove(own);
-    for (QChar c : {QChar(u'<'), QChar(u'>'), QChar(u'&')}) {
-        if (rest.contains(c))
-            return rest;
-    }
-    return {};
 }
 
 Game& running_game()

@@ -1,3 +1,4 @@
+#include "foreign_markup.h"
 #include "model/random.h"
 #include "rules/log_html_sanitiser.h"
 #include "sample_games.h"
@@ -33,22 +34,6 @@ QString soup(Random& random, int pieces)
     for (int i = 0; i < pieces; ++i)
         out += random.choice(parts);
     return out;
-}
-
-// Whatever came in, only the sanitiser's own markup may come out.
-QString foreign_markup(const QString& html)
-{
-    static const QRegularExpression own(
-        uR"(<p style='margin-top:0px; margin-bottom:0px; white-space:pre-wrap;'>|</p>|<br />|)"
-        uR"(<span style='(font-weight:700;)? ?(color:(#[0-9a-f]{6}|[a-z]{1,32});)?'>|</span>|)"
-        uR"(&(amp|lt|gt|quot);)"_s);
-    QString rest = html;
-    rest.remove(own);
-    for (QChar c : {QChar(u'<'), QChar(u'>'), QChar(u'&')}) {
-        if (rest.contains(c))
-            return rest;
-    }
-    return {};
 }
 
 } // namespace
