@@ -117,6 +117,11 @@ private slots:
     void a_question_under_the_victory_box_follows_the_players_choice_data();
     void a_question_under_the_victory_box_follows_the_players_choice();
 
+    void closing_the_window_during_a_game_stops_the_clock_and_asks_data();
+    void closing_the_window_during_a_game_stops_the_clock_and_asks();
+    void a_close_request_under_an_open_question_closes_it_before_asking_data();
+    void a_close_request_under_an_open_question_closes_it_before_asking();
+
 private:
     std::unique_ptr<QTemporaryDir> media;
     std::unique_ptr<QTemporaryDir> work;
@@ -227,6 +232,88 @@ void TestOpenQuestions::a_question_under_the_victory_box_follows_the_players_cho
         QCOMPARE(cell.owner, rival);
         QVERIFY(!screen->timer->isActive());
     }
+}
+
+void TestOpenQuestions::closing_the_window_during_a_game_stops_the_clock_and_asks_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("yes quits with the music stopped") << true;
+    QTest::newRow("no plays on at normal speed") << false;
+}
+
+void TestOpenQuestions::closing_the_window_during_a_game_stops_the_clock_and_asks()
+{
+    QFETCH(bool, quit);
+    GameScreen* screen = start_from_title(*window);
+    QVERIFY(screen);
+    screen->set_speed(10.0);
+    bool ticking_while_asked = true;
+    prompt->then_yes_no(quit, [&] { ticking_while_asked = screen->timer->isActive(); });
+
+    QCOMPARE(window->close(), quit);
+
+    QCOMPARE(prompt->errors(), QStringList());
+    QCOMPARE(prompt->calls().size(), 1);
+    QCOMPARE(prompt->calls()[0].kind, u"yes_no"_s);
+    QCOMPARE(prompt->calls()[0].title, u"確認"_s);
+    QCOMPARE(prompt->calls()[0].text, QUIT_TEXT);
+    QVERIFY(!ticking_while_asked);
+    QCOMPARE(window->isVisible(), !quit);
+    QCOMPARE(music->stops, quit ? 1 : 0);
+    QCOMPARE(screen->timer->isActive(), !quit);
+    if (!quit) {
+        QCOMPARE(screen->timer->interval(), screen->base_interval);
+        QCOMPARE(screen->current_speed_str, u"再生"_s);
+    }
+}
+
+void TestOpenQuestions::a_close_request_under_an_open_question_closes_it_before_asking_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("quit");
+    for (const QString& open : {u"buy"_s, u"victory"_s}) {
+        QTest::addRow("%s question, then quit", qPrintable(open)) << open << true;
+        QTest::addRow("%s question, then play on", qPrintable(open)) << open << false;
+    }
+}
+
+void TestOpenQuestions::a_close_request_under_an_open_question_closes_it_before_asking()
+{
+    QFETCH(QString, open);
+    QFETCH(bool, quit);
+    GameScreen* screen = start_from_title(*window);
+    QVERIFY(screen);
+    screen->set_speed(10.0);
+    Company& player = *screen->game().player_company;
+
+    // The open question would go ahead; the close request comes while it waits.
+    const auto request_close = [&] { window->close(); };
+    if (open == u"buy")
+        prompt->then_yes_no(true, request_close);
+    else
+        prompt->then_choose(ROLL_CREDITS, request_close);
+    prompt->then_yes_no(quit);
+
+    if (open == u"buy")
+        screen->buy_stock(screen->game().companies[1].get());
+    else {
+        player.cash = VICTORY_ASSET_GOAL;
+        screen->process_month();
+    }
+
+    QCOMPARE(prompt->errors(), QStringList());
+    QCOMPARE(prompt->remaining(), 0);
+    QVERIFY(prompt->closes() > 0);
+    QCOMPARE(prompt->calls().size(), 2);
+    QCOMPARE(prompt->calls()[1].text, QUIT_TEXT);
+    // The first question counted as No: no purchase, no credits roll.
+    QVERIFY(player.portfolio.empty());
+    QCOMPARE(window->stack->currentWidget(), screen);
+    QCOMPARE(window->isVisible(), !quit);
+    QCOMPARE(music->stops, quit ? 1 : 0);
+    QCOMPARE(screen->timer->isActive(), !quit);
+    if (!quit)
+        QCOMPARE(screen->timer->interval(), screen->base_interval);
 }
 
 QTEST_MAIN(TestOpenQuestions)
