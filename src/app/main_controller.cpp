@@ -1,5 +1,6 @@
 #include "app/main_controller.h"
 
+#include "app/close_request_filter.h"
 #include "model/random.h"
 #include "ui/ending_screen.h"
 #include "ui/game_screen.h"
@@ -33,8 +34,11 @@ MainController::MainController(QWidget* parent) : QMainWindow(parent)
     release_timer_.setSingleShot(true);
     connect(&release_timer_, &QTimer::timeout, this, &MainController::release_retired_pages);
 
+    close_requests_ = CloseRequestFilter::install_for(*this);
     init_title();
 }
+
+MainController::~MainController() = default;
 
 void MainController::init_title()
 {

@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class CloseRequestFilter;
 class Company;
 class GameScreen;
 class Prompt;
@@ -22,6 +24,7 @@ public:
     static constexpr int MUSIC_DELAY_MS = 100;
 
     explicit MainController(QWidget* parent = nullptr);
+    ~MainController() override;
 
     QStackedWidget* stack = nullptr;
 
@@ -49,4 +52,5 @@ private:
     std::vector<QPointer<QWidget>> retired_;
     QTimer release_timer_;
     bool asking_quit_ = false;
+    std::unique_ptr<CloseRequestFilter> close_requests_;
 };
