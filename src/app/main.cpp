@@ -15,6 +15,12 @@ int main(int argc, char* argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
     QApplication app(argc, argv);
+    // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setOrganizationDomain(QStringLiteral("corvane.org"));
+    QApplication::setApplicationName(QStringLiteral("Corvane RTS"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
 
     const QString icon = resource_path(QStringLiteral("icon.png"));
