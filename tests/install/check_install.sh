@@ -7,8 +7,8 @@ set -euo pipefail
 
 check=$1
 build=$(realpath "$2")
-work=$3
-probe=${4:-}
+work=$(realpath -m "$3")
+probe=${4:+$(realpath "$4")}
 root=$work/root
 usr=$root/usr
 app_id=org.corvane.rts

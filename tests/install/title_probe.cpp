@@ -1,6 +1,9 @@
 // Loaded into an installed game with LD_PRELOAD: once the window shows its first page, it
 // writes what a player would see (window title, page, icon, working folder) to the file named
 // by CORVANE_PROBE_REPORT, saves a picture of the window beside it and ends the game.
+// CORVANE_PROBE_PRESS (button texts separated by ";") and CORVANE_PROBE_WAIT_MS let it play
+// a little first, for pictures of the game page.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -44,7 +47,7 @@ QMainWindow* shown_window()
 QString page_class(QMainWindow* window)
 {
     auto* stack = qobject_cast<QStackedWidget*>(window->centralWidget());
-    if (!stack || !stack->currentWidget())
+    if (!stack || !stack->currentWidget() || !stack->currentWidget()->isVisible())
         return QString();
     return QString::fromLatin1(stack->currentWidget()->metaObject()->className());
 }
@@ -69,11 +72,31 @@ void report(QMainWindow* window, const QString& path)
     picture.save(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + ".png"));
 }
 
+// Clicks each named button in turn, looking it up afresh as pages change.
+void press_buttons(QMainWindow* window)
+{
+    const QStringList texts =
+        qEnvironmentVariable("CORVANE_PROBE_PRESS").split(u';', Qt::SkipEmptyParts);
+    for (const QString& text : texts) {
+        QCoreApplication::processEvents();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->text() == text) {
+                button->click();
+                break;
+            }
+        }
+    }
+}
+
 void watch(int waited_ms)
 {
     QMainWindow* window = shown_window();
     if (window && !page_class(window).isEmpty()) {
-        QTimer::singleShot(SETTLE_MS, [window] {
+        press_buttons(window);
+        const int wait_ms = qEnvironmentVariableIsSet("CORVANE_PROBE_WAIT_MS")
+                                ? qEnvironmentVariableIntValue("CORVANE_PROBE_WAIT_MS")
+                                : SETTLE_MS;
+        QTimer::singleShot(wait_ms, [window] {
             report(window, qEnvironmentVariable("CORVANE_PROBE_REPORT"));
             QApplication::quit();
         });
