@@ -11,7 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji fontconfig
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file man-db
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file man-db
 )
 
 missing=()

@@ -84,14 +84,21 @@ game_shows_title_page)
   mkdir -p "$work/terminal"
   cd "$work/terminal"
   run_with_probe "$work/title.txt" "$usr/bin/corvane"
-  [ "$(field title "$work/title.txt")" = "Corvane RTS" ] || fail "window title: $(field title "$work/title.txt")"
-  [ "$(field page "$work/title.txt")" = TitleScreen ] || fail "first page: $(field page "$work/title.txt")"
-  # The icon comes from the installed media folder, so the game found its media.
-  [ "$(field icon "$work/title.txt")" = set ] || fail "the installed game found no window icon"
-  [ "$(field picture "$work/title.txt")" = painted ] || fail "the title page shows a blank window"
-  [ "$(field desktop "$work/title.txt")" = $app_id ] || fail "desktop file name: $(field desktop "$work/title.txt")"
-  # Started from a terminal, the game keeps the folder it was started in.
-  [ "$(field cwd "$work/title.txt")" = "$work/terminal" ] || fail "working folder: $(field cwd "$work/title.txt")"
+  # Each case: a field of the report, its expected value and what a wrong value means.
+  cases=(
+    "title|Corvane RTS|the window has the wrong title"
+    "page|TitleScreen|the first page is not the title page"
+    "picture|painted|the title page shows a blank window"
+    "icon|set|the window has no icon, so the game did not find its installed media"
+    "desktop|$app_id|the window is not tied to its menu entry"
+    "yes|はい(&Y)|Qt's own buttons are not in Japanese"
+    "cwd|$work/terminal|a terminal launch left the folder it was started in"
+  )
+  for one in "${cases[@]}"; do
+    IFS='|' read -r key want why <<< "$one"
+    got=$(field "$key" "$work/title.txt")
+    [ "$got" = "$want" ] || fail "$why ($key=$got, expected $want)"
+  done
   ;;
 
 launcher_uses_data_folder)

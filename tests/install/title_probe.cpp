@@ -58,7 +58,7 @@ void report(QMainWindow* window, const QString& path)
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
     const QPixmap picture = window->grab();
-    const QString text = QStringLiteral("title=%1\npage=%2\nicon=%3\ncwd=%4\napp=%5 %6\norganisation=%7\ndesktop=%8\npicture=%9\n")
+    const QString text = QStringLiteral("title=%1\npage=%2\nicon=%3\ncwd=%4\napp=%5 %6\norganisation=%7\ndesktop=%8\npicture=%9\nyes=%10\n")
                              .arg(window->windowTitle(), page_class(window),
                                   QApplication::windowIcon().isNull() ? QStringLiteral("none")
                                                                       : QStringLiteral("set"),
@@ -67,7 +67,8 @@ void report(QMainWindow* window, const QString& path)
                                   QApplication::organizationName(),
                                   QGuiApplication::desktopFileName(),
                                   painted(picture.toImage()) ? QStringLiteral("painted")
-                                                             : QStringLiteral("blank"));
+                                                             : QStringLiteral("blank"),
+                                  QCoreApplication::translate("QPlatformTheme", "&Yes"));
     out.write(text.toUtf8());
     picture.save(QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + ".png"));
 }
