@@ -17,5 +17,5 @@ foreach(size ${CORVANE_ICON_SIZES})
           RENAME ${CORVANE_APP_ID}.png)
 endforeach()
 
-install(FILES dist/corvane.6 dist/corvane-sim.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES dist/corvane.6 dist/corvane-launcher.6 dist/corvane-sim.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/corvane-rts)

@@ -38,7 +38,7 @@ every_file)
     bin/corvane bin/corvane-sim bin/corvane-launcher
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
-    share/man/man6/corvane.6 share/man/man6/corvane-sim.6
+    share/man/man6/corvane.6 share/man/man6/corvane-sim.6 share/man/man6/corvane-launcher.6
     share/doc/corvane-rts/README.md share/doc/corvane-rts/LICENSE
     share/corvane-rts/.corvane-resources share/corvane-rts/icon.png
   )
@@ -57,7 +57,9 @@ every_file)
   done
   # The media folder holds what the game looks up by name, not the menu icons.
   [ ! -e "$usr/share/corvane-rts/icons" ] || fail "share/corvane-rts/icons should not be installed"
-  man --warnings -l "$usr/share/man/man6/corvane-sim.6" 2>&1 >/dev/null | grep . && fail "corvane-sim.6 has mistakes"
+  for page in corvane corvane-sim; do
+    man --warnings -l "$usr/share/man/man6/$page.6" 2>&1 >/dev/null | grep . && fail "$page.6 has mistakes"
+  done
   true
   ;;
 
