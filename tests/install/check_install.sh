@@ -66,6 +66,8 @@ every_file)
 metadata_validates)
   desktop-file-validate "$usr/share/applications/$app_id.desktop"
   appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml"
+  # The tree check also finds the desktop entry and icons the metadata names.
+  appstreamcli validate-tree --no-net "$root"
   grep -q "^Categories=Game;Simulation;$" "$usr/share/applications/$app_id.desktop" || fail "wrong categories"
   grep -q "^Name\[ja\]=" "$usr/share/applications/$app_id.desktop" || fail "no Japanese name"
   grep -q "^Comment\[ja\]=" "$usr/share/applications/$app_id.desktop" || fail "no Japanese comment"
