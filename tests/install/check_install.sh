@@ -15,7 +15,7 @@ app_id=org.corvane.rts
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Runs one program of the installed tree with the title probe; the report lands in $2.
+# Runs one program of the installed tree with the title probe; the report lands in $1.
 run_with_probe() {
   local report=$1; shift
   rm -f "$report"
