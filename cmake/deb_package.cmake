@@ -19,10 +19,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt and C++ libraries are found from the programs themselves; what they load at run
-# time (platform and media plugins, fonts, translations) is named here.
+# The Qt and C++ libraries are found from the programs themselves (libqt6multimedia6 also
+# carries Qt Multimedia's GStreamer back end); what they load at run time besides is named
+# here: the platform plugins, the MP3 decoder, the fonts and Qt's Japanese texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libqt6multimedia6, gstreamer1.0-plugins-good, fonts-noto-cjk, fonts-noto-color-emoji, qt6-translations-l10n")
+  "qt6-qpa-plugins, gstreamer1.0-plugins-good, fonts-noto-cjk, fonts-noto-color-emoji, qt6-translations-l10n")
 
 include(CPack)
