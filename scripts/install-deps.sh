@@ -12,6 +12,10 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji fontconfig
   xvfb xauth
 )
+# Other scripts pass their own list of packages.
+if [ $# -gt 0 ]; then
+  PACKAGES=("$@")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
