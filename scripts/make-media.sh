@@ -7,6 +7,7 @@ BUILD_DIR=${1:-build}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 OUT="$ROOT/resources"
 WORK=$(mktemp -d)
+export PYTHONDONTWRITEBYTECODE=1
 trap 'rm -rf "$WORK"' EXIT
 
 cmake --build "$BUILD_DIR" --target corvane-media -j "${JOBS:-2}"
