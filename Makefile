@@ -5,7 +5,7 @@ INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench package fuzz clean
+.PHONY: all deps configure build run test bench package fuzz media clean
 
 all: build
 
@@ -47,6 +47,11 @@ package: deps
 # Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# Redraws the pictures and recomposes the music in resources/ (installs the tools first).
+media: configure
+	@bash scripts/install-media-deps.sh
+	@JOBS=$(JOBS) bash scripts/make-media.sh $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(BENCH_DIR) build-fuzz

@@ -13,6 +13,10 @@ PACKAGES=(
   xvfb xauth
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file man-db
 )
+# Other scripts pass their own list of packages.
+if [ $# -gt 0 ]; then
+  PACKAGES=("$@")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
