@@ -99,7 +99,8 @@ void watch(int waited_ms)
                                 : SETTLE_MS;
         QTimer::singleShot(wait_ms, [window] {
             report(window, qEnvironmentVariable("CORVANE_PROBE_REPORT"));
-            QApplication::quit();
+            // Not quit(): that closes the window, and a running game would ask first.
+            QApplication::exit(0);
         });
         return;
     }
