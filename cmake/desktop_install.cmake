@@ -19,3 +19,6 @@ endforeach()
 
 install(FILES dist/corvane.6 dist/corvane-launcher.6 dist/corvane-sim.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/corvane-rts)
+# Where the pictures and music come from, and under which terms.
+install(FILES resources/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/corvane-rts
+        RENAME MEDIA.md)

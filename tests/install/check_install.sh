@@ -39,7 +39,7 @@ every_file)
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/man/man6/corvane.6 share/man/man6/corvane-sim.6 share/man/man6/corvane-launcher.6
-    share/doc/corvane-rts/README.md share/doc/corvane-rts/LICENSE
+    share/doc/corvane-rts/README.md share/doc/corvane-rts/LICENSE share/doc/corvane-rts/MEDIA.md
     share/corvane-rts/.corvane-resources share/corvane-rts/icon.png
   )
   for size in 16 32 48 64 128 256 512; do
