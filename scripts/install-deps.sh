@@ -11,6 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji fontconfig
   xvfb xauth
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file man-db
 )
 # Other scripts pass their own list of packages.
 if [ $# -gt 0 ]; then
