@@ -55,8 +55,8 @@ void Game::pay_dividends()
             if (count <= 0)
                 continue;
             const Money amount = money_trunc(per_share * double(count));
-            payer->cash -= amount;
-            holder->cash += amount;
+            add_pinned(payer->cash, -amount);
+            add_pinned(holder->cash, amount);
             if (holder == player_company)
                 player_total += amount;
         }
@@ -71,7 +71,7 @@ void Game::levy_asset_tax()
         if (c->is_bankrupt)
             continue;
         const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
-        c->cash -= tax;
+        add_pinned(c->cash, -tax);
         if (c.get() == player_company)
             emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
     }
@@ -142,8 +142,8 @@ void Game::book_facilities()
         }
         o.monthly_sales += income;
         o.monthly_cost += upkeep;
-        o.current_year_profit_by_type[size_t(k)] += income - upkeep;
-        o.current_year_sales_by_type[size_t(k)] += income;
+        add_pinned(o.current_year_profit_by_type[size_t(k)], income - upkeep);
+        add_pinned(o.current_year_sales_by_type[size_t(k)], income);
 
         owner_index_.add(&o, int(i));
     }
@@ -165,9 +165,9 @@ void Game::settle(Company& company)
     trade_resources(company);
     const Money profit = company.monthly_sales - company.monthly_cost;
     company.monthly_profit = profit;
-    company.cash += profit;
-    company.current_year_sales += company.monthly_sales;
-    company.current_year_profit += profit;
+    add_pinned(company.cash, profit);
+    add_pinned(company.current_year_sales, company.monthly_sales);
+    add_pinned(company.current_year_profit, profit);
 
     if (company.cash < 0 && !company.portfolio.empty())
         auto_sell_stocks(company);

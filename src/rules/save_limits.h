@@ -8,7 +8,7 @@
 // that every sum the rules form over a loaded game stays inside 64 bits, and every amount is
 // an integer a JSON number holds exactly (below 2^53).
 namespace SaveLimits {
-inline constexpr Money MAX_AMOUNT = 1'000'000'000'000'000;     // 10^15 dollars either way
+inline constexpr Money MAX_AMOUNT = MONEY_LIMIT; // what the ledger's sums stop at
 inline constexpr Money MAX_STOCK_PRICE = MAX_AMOUNT / 1000;     // assets per share
 inline constexpr int MAX_COMPANIES = 500; // twenty at the start, then founded ones
 inline constexpr int MAX_YEAR = 1'000'000;
