@@ -71,7 +71,7 @@ void Game::emergency_liquidation(Company& company)
 void Game::bankrupt_company(Company& company)
 {
     company.is_bankrupt = true;
-    company.name += u"(倒産)"_s;
+    company.name += QStringView(Company::BANKRUPT_MARK);
     company.color = u"#999"_s;
 
     // The buildings stay on the map without owner.

@@ -1,4 +1,5 @@
 #include "model/game.h"
+#include "model/game_limits.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr double ECONOMY_MIN = 0.8;
 constexpr double ECONOMY_MAX = 1.2;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
-constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
+using GameLimits::RED_MONTHS_TO_BANKRUPTCY;
 constexpr int MAX_LEVEL = 3;
 }
 
@@ -39,7 +40,8 @@ void Game::advance_calendar()
     // The old year is closed before January books anything.
     for (auto& c : companies)
         c->archive_year(year);
-    ++year;
+    if (year < GameLimits::MAX_YEAR)
+        ++year;
     emit year_closed();
 }
 

@@ -90,6 +90,11 @@ QString holdings_problem(const QString& path, const Company& self, const Holding
 QString company_problem(const Company& c, int i, const Index& index)
 {
     const QString path = company_path(i);
+    // The message names the length, never a name of a megabyte.
+    if (c.name.size() > Company::MAX_CARRIED_NAME_LENGTH)
+        return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path)
+            .arg(c.name.size())
+            .arg(Company::MAX_CARRIED_NAME_LENGTH);
     if (!color_ok(c.color))
         return u"%1.color: 色 \"%2\" は #rgb か #rrggbb ではありません"_s.arg(path, c.color);
     if (c.shares_outstanding != Company::SHARES)

@@ -237,6 +237,10 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("companies not a list") << u"companies"_s << QJsonValue(QJsonObject()) << u"companies: リストではありません"_s;
     QTest::newRow("a company not an object") << u"companies/3"_s << QJsonValue(5) << u"companies[3]: オブジェクトではありません"_s;
     QTest::newRow("name as a number") << u"companies/2/name"_s << QJsonValue(5) << u"companies[2].name: 文字列ではありません"_s;
+    QTest::newRow("name longer than a bankrupt company's") << u"companies/2/name"_s << QJsonValue(QString(Company::MAX_CARRIED_NAME_LENGTH + 1, u'x'))
+                                                     << u"companies[2].name: 社名が 45 文字あります (最大 44 文字)"_s;
+    QTest::newRow("name of 100,000 characters") << u"companies/2/name"_s << QJsonValue(QString(100'000, u'x'))
+                                                << u"companies[2].name: 社名が 100000 文字"_s;
     QTest::newRow("cash missing") << u"companies/3/cash"_s << gone << u"companies[3].cash: 項目がありません"_s;
     QTest::newRow("cash as text") << u"companies/3/cash"_s << QJsonValue(u"100"_s) << u"companies[3].cash: 数値ではありません"_s;
     QTest::newRow("cash null") << u"companies/3/cash"_s << QJsonValue() << u"companies[3].cash: 数値ではありません"_s;

@@ -364,7 +364,8 @@ void TestSaveRoundTrip::a_game_at_the_money_limit_plays_on_and_still_saves()
 void TestSaveRoundTrip::every_text_comes_back_as_it_was_data()
 {
     QTest::addColumn<QString>("text");
-    const QString long_ascii = QString(70, u'a');
+    // With the escapes between them, exactly as long as a company's name can be.
+    const QString long_ascii = QString(18, u'a');
     const QChar high(char16_t(0xD83D));
     const QChar low(char16_t(0xDE80));
     QTest::newRow("empty") << QString();
