@@ -6,7 +6,7 @@ INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench package sanitize fuzz media clean
 
 all: build
 
@@ -48,9 +48,21 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The Debian package, from the Release tree: build-release/corvane-rts_<version>_<arch>.deb.
+package: deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane corvane-sim
+	@cd $(BENCH_DIR) && cpack -G DEB
+	@ls $(BENCH_DIR)/corvane-rts_*.deb
+
 # Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# Redraws the pictures and recomposes the music in resources/ (installs the tools first).
+media: configure
+	@bash scripts/install-media-deps.sh
+	@JOBS=$(JOBS) bash scripts/make-media.sh $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) build-fuzz
