@@ -1,11 +1,12 @@
 # Thin wrapper over CMake and CTest. `make run` and `make test` set up a fresh Debian machine.
 BUILD_DIR   ?= build
 BENCH_DIR   ?= build-release
+SANITIZE_DIR ?= build-sanitize
 INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench package fuzz media clean
+.PHONY: all deps configure build run test bench package sanitize fuzz media clean
 
 all: build
 
@@ -37,6 +38,16 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench corvane-sim
 	@QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/corvane_bench
 
+# Every test again in a build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Leak checking is off: Qt's fonts and plugins keep caches for the life of the process.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 # The Debian package, from the Release tree: build-release/corvane-rts_<version>_<arch>.deb.
 package: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -54,4 +65,4 @@ media: configure
 	@JOBS=$(JOBS) bash scripts/make-media.sh $(BUILD_DIR)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR) build-fuzz
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) build-fuzz

@@ -23,7 +23,9 @@ Money Company::calculate_stock_assets() const
         if (count > 0 && !target->is_bankrupt)
             sum += target->stock_price * count;
     }
-    return sum;
+    // At most 1,000 shares of each company at a price of at most MONEY_LIMIT / 1,000: the
+    // sum above stays far inside 64 bits, and is an amount again once pinned.
+    return pinned(sum);
 }
 
 void Company::update_assets_and_stock()
@@ -34,7 +36,7 @@ void Company::update_assets_and_stock()
         return;
     }
     stock_assets = calculate_stock_assets();
-    total_assets = std::max<Money>(0, cash + building_assets + stock_assets);
+    total_assets = std::max<Money>(0, pinned(cash + building_assets + stock_assets));
     stock_price = std::max<Money>(1, total_assets / shares_outstanding);
 }
 

@@ -17,7 +17,7 @@ void Game::auto_sell_stocks(Company& company)
             break;
         // The target's price as it stands at this point of the settlement.
         const Money gain = target->stock_price * count;
-        company.cash += gain;
+        add_pinned(company.cash, gain);
         target->owned_shares.set(&company, 0);
         company.portfolio.remove(target);
         if (target->parent_company == &company) {
@@ -50,7 +50,7 @@ void Game::emergency_liquidation(Company& company)
             continue;
         const Money refund =
             money_trunc(double(facility(*cell.facility_key).cost * cell.level) * EMERGENCY_REFUND_RATE);
-        company.cash += refund;
+        add_pinned(company.cash, refund);
         ++count;
         total += refund;
         cell.set_facility(std::nullopt, nullptr);
@@ -71,7 +71,7 @@ void Game::emergency_liquidation(Company& company)
 void Game::bankrupt_company(Company& company)
 {
     company.is_bankrupt = true;
-    company.name += u"(倒産)"_s;
+    company.name += QStringView(Company::BANKRUPT_MARK);
     company.color = u"#999"_s;
 
     // The buildings stay on the map without owner.

@@ -1,5 +1,6 @@
 #include "model/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,11 @@ Money money_trunc(double value)
     if (value <= -limit)
         return std::numeric_limits<Money>::min();
     return static_cast<Money>(std::trunc(value));
+}
+
+Money pinned(Money amount)
+{
+    return std::clamp(amount, -MONEY_LIMIT, MONEY_LIMIT);
 }
 
 QString format_thousands(Money amount)

@@ -1,4 +1,5 @@
 #include "model/game.h"
+#include "model/game_limits.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ constexpr double ECONOMY_MIN = 0.8;
 constexpr double ECONOMY_MAX = 1.2;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
-constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
+using GameLimits::RED_MONTHS_TO_BANKRUPTCY;
 constexpr int MAX_LEVEL = 3;
 }
 
@@ -39,7 +40,8 @@ void Game::advance_calendar()
     // The old year is closed before January books anything.
     for (auto& c : companies)
         c->archive_year(year);
-    ++year;
+    if (year < GameLimits::MAX_YEAR)
+        ++year;
     emit year_closed();
 }
 
@@ -55,8 +57,8 @@ void Game::pay_dividends()
             if (count <= 0)
                 continue;
             const Money amount = money_trunc(per_share * double(count));
-            payer->cash -= amount;
-            holder->cash += amount;
+            add_pinned(payer->cash, -amount);
+            add_pinned(holder->cash, amount);
             if (holder == player_company)
                 player_total += amount;
         }
@@ -71,7 +73,7 @@ void Game::levy_asset_tax()
         if (c->is_bankrupt)
             continue;
         const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
-        c->cash -= tax;
+        add_pinned(c->cash, -tax);
         if (c.get() == player_company)
             emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
     }
@@ -142,8 +144,8 @@ void Game::book_facilities()
         }
         o.monthly_sales += income;
         o.monthly_cost += upkeep;
-        o.current_year_profit_by_type[size_t(k)] += income - upkeep;
-        o.current_year_sales_by_type[size_t(k)] += income;
+        add_pinned(o.current_year_profit_by_type[size_t(k)], income - upkeep);
+        add_pinned(o.current_year_sales_by_type[size_t(k)], income);
 
         owner_index_.add(&o, int(i));
     }
@@ -165,9 +167,9 @@ void Game::settle(Company& company)
     trade_resources(company);
     const Money profit = company.monthly_sales - company.monthly_cost;
     company.monthly_profit = profit;
-    company.cash += profit;
-    company.current_year_sales += company.monthly_sales;
-    company.current_year_profit += profit;
+    add_pinned(company.cash, profit);
+    add_pinned(company.current_year_sales, company.monthly_sales);
+    add_pinned(company.current_year_profit, profit);
 
     if (company.cash < 0 && !company.portfolio.empty())
         auto_sell_stocks(company);

@@ -32,7 +32,9 @@ double Random::real(double a, double b)
 
 qint64 Random::integer(qint64 lo, qint64 hi)
 {
-    if (hi <= lo)
+    // A one-value range draws too: which operations draw is part of the rules, whatever
+    // the length of the list chosen from.
+    if (hi < lo)
         return lo;
     const quint64 n = quint64(hi) - quint64(lo) + 1;
     if (n == 0) // the full 64-bit range

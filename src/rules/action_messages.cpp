@@ -1,5 +1,7 @@
 #include "rules/action_messages.h"
 
+#include "model/game_limits.h"
+
 using namespace Qt::StringLiterals;
 
 std::optional<Notice> refusal_notice(ActionStatus status)
@@ -20,6 +22,10 @@ std::optional<Notice> refusal_notice(ActionStatus status)
     case ActionStatus::player_bankrupt:
         return Notice{NoticeKind::warning, u"操作不可"_s,
                       u"自社が倒産しているため、この操作は行えません。"_s};
+    case ActionStatus::company_limit:
+        return Notice{NoticeKind::warning, u"設立不可"_s,
+                      u"会社の数が上限 (%1 社) に達しているため、これ以上設立できません。"_s.arg(
+                          GameLimits::MAX_COMPANIES)};
     case ActionStatus::done:
     case ActionStatus::not_allowed:
     case ActionStatus::upgrade_instead:

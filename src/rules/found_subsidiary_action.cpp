@@ -1,6 +1,7 @@
 #include "rules/found_subsidiary_action.h"
 
 #include "model/game.h"
+#include "model/game_limits.h"
 
 #include <memory>
 
@@ -20,6 +21,8 @@ ActionResult FoundSubsidiaryAction::query() const
         result.status = ActionStatus::player_bankrupt;
     else if (request_.cash <= 0)
         result.status = ActionStatus::not_allowed;
+    else if (game_.companies.size() >= size_t(GameLimits::MAX_COMPANIES))
+        result.status = ActionStatus::company_limit;
     else if (player->cash < request_.cash)
         result.status = ActionStatus::too_little_money;
     return result;

@@ -1,5 +1,6 @@
 #include "rules/log_html_sanitiser.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct Run {
     bool line_break = false;
 };
 
-constexpr size_t MAX_DEPTH = 256;
+// Real logs nest a handful of elements; the bound keeps an end tag's search short.
+constexpr size_t MAX_DEPTH = 32;
+// Entity names and numbers are short ("&#x10FFFF;"); a farther semicolon belongs to other text.
+constexpr qsizetype MAX_ENTITY_LENGTH = 12;
 
 // Single quotes and no line ends between paragraphs: stored in a JSON string, the log then
 // needs no escapes, which keeps reading a long log fast.
@@ -232,9 +236,10 @@ void append_decoded(QString& out, QStringView in, bool clean)
         run = i + 1;
         QChar c = in[i];
         if (c == u'&') {
-            const qsizetype semi = in.indexOf(u';', i + 1);
-            // Entity names and numbers are short; a far semicolon belongs to other text.
-            if (semi > 0 && semi - i <= 12) {
+            // Only the next few characters are searched, so a text full of '&' stays linear.
+            const qsizetype found = in.mid(i + 1, MAX_ENTITY_LENGTH).indexOf(u';');
+            const qsizetype semi = found < 0 ? -1 : i + 1 + found;
+            if (semi > 0) {
                 if (const std::optional<char32_t> code = entity(in.mid(i + 1, semi - i - 1))) {
                     i = semi;
                     run = i + 1;
@@ -277,7 +282,7 @@ QString decoded(QStringView in)
 
 class LogHtmlSanitiser {
 public:
-    explicit LogHtmlSanitiser(QStringView html) : in_(html) { out_.reserve(html.size()); }
+    explicit LogHtmlSanitiser(QStringView html) : in_(html) {}
 
     QString run()
     {
@@ -288,6 +293,7 @@ public:
                 text();
         }
         end_paragraph();
+        drop_oldest_lines(MAX_LOG_LINES);
         return out_;
     }
 
@@ -456,7 +462,8 @@ private:
     void end_tag(QStringView tag)
     {
         for (size_t i = stack_.size(); i-- > 0;) {
-            if (stack_[i].tag.compare(tag, Qt::CaseInsensitive) == 0) {
+            if (stack_[i].tag.size() == tag.size() &&
+                stack_[i].tag.compare(tag, Qt::CaseInsensitive) == 0) {
                 stack_.resize(i);
                 break;
             }
@@ -477,7 +484,22 @@ private:
             return;
         paragraph_open_ = true;
         const TextStyle& style = top().style;
-        if (!runs_.empty() && !runs_.back().line_break && runs_.back().style == style)
+        const bool joins = !runs_.empty() && !runs_.back().line_break && runs_.back().style == style;
+        if (!joins && runs_.size() >= size_t(MAX_LOG_LINE_RUNS)) {
+            line_chars_ = MAX_LOG_LINE_CHARS; // the line ends here: nothing later joins it
+            return;
+        }
+        qsizetype room = MAX_LOG_LINE_CHARS - line_chars_;
+        if (room <= 0)
+            return;
+        if (scratch_.size() > room) {
+            // Never cut a character made of two halves in two.
+            if (scratch_[room - 1].isHighSurrogate())
+                --room;
+            scratch_.truncate(room);
+        }
+        line_chars_ += scratch_.size();
+        if (joins)
             runs_.back().text += scratch_;
         else
             runs_.push_back({scratch_, style, false});
@@ -488,14 +510,37 @@ private:
         if (top().hidden)
             return;
         paragraph_open_ = true;
+        if (runs_.size() >= size_t(MAX_LOG_LINE_RUNS) || line_chars_ >= MAX_LOG_LINE_CHARS) {
+            line_chars_ = MAX_LOG_LINE_CHARS;
+            return;
+        }
+        ++line_chars_;
         runs_.push_back({{}, {}, true});
+    }
+
+    // Keeps the last `keep` lines of the output. Called as lines are made too, so a long
+    // input never holds more than twice the kept lines at once.
+    void drop_oldest_lines(size_t keep)
+    {
+        if (line_starts_.size() <= keep)
+            return;
+        const size_t drop = line_starts_.size() - keep;
+        const qsizetype cut = line_starts_[drop];
+        out_.remove(0, cut);
+        line_starts_.erase(line_starts_.begin(), line_starts_.begin() + qsizetype(drop));
+        for (qsizetype& start : line_starts_)
+            start -= cut;
     }
 
     void end_paragraph()
     {
         paragraph_open_ = false;
+        line_chars_ = 0;
         if (runs_.empty())
             return;
+        if (line_starts_.size() >= 2 * size_t(MAX_LOG_LINES))
+            drop_oldest_lines(MAX_LOG_LINES);
+        line_starts_.push_back(out_.size());
         out_ += PARAGRAPH_OPEN;
         for (const Run& run : runs_) {
             if (run.line_break) {
@@ -546,6 +591,8 @@ private:
     std::vector<Frame> stack_;
     std::vector<Run> runs_;
     bool paragraph_open_ = false;
+    qsizetype line_chars_ = 0; // characters and line breaks in the open line
+    std::deque<qsizetype> line_starts_; // where each line begins in out_
     QString scratch_;
     QString out_;
 };

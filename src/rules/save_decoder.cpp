@@ -269,6 +269,22 @@ void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
     }
 }
 
+// A bankrupt company owns no tiles and shows total assets and a share price of 0, as the
+// month of its bankruptcy leaves it; a file cannot keep it any other way.
+void settle_bankruptcies(SaveRecord& record)
+{
+    for (const auto& c : record.companies) {
+        if (c->is_bankrupt) {
+            c->total_assets = 0;
+            c->stock_price = 0;
+        }
+    }
+    for (Cell& cell : record.cells) {
+        if (cell.owner && cell.owner->is_bankrupt)
+            cell.owner = nullptr;
+    }
+}
+
 } // namespace
 
 SaveDecoding decode_save(const QByteArray& bytes)
@@ -297,6 +313,7 @@ SaveDecoding decode_save(const QByteArray& bytes)
     }
     if (QString problem = save_state_problem(SaveState::of(*result.record)); !problem.isEmpty())
         return {std::nullopt, problem};
+    settle_bankruptcies(*result.record);
     result.record->logs = sanitise_log_html(result.record->logs);
     return result;
 }

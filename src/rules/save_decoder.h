@@ -17,6 +17,7 @@ struct SaveDecoding {
 // Reads a save record (see encode_save) and checks all of it: every key with its kind, the
 // 40 x 40 map, known facilities and terrains, company references inside the list, exactly one
 // player company at "player_idx", holdings agreeing on both sides, amounts in range.
-// Builds nothing but the record's own types; a cell owner outside the list becomes no owner.
+// Builds nothing but the record's own types; a cell owner outside the list becomes no owner,
+// and a bankrupt company comes back as a bankruptcy leaves it (no tiles, assets and price 0).
 // The log comes back made safe to show as rich text.
 SaveDecoding decode_save(const QByteArray& bytes);

@@ -4,13 +4,13 @@
 #include "rules/save_apply.h"
 #include "rules/save_decoder.h"
 #include "rules/save_encoder.h"
+#include "rules/output_file.h"
 #include "rules/save_limits.h"
 #include "rules/save_state.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -31,17 +31,7 @@ bool save_file_exists(const QString& path)
 
 QString write_save_file(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return write_output_file(path, bytes);
 }
 
 SaveFileRead read_save_file(const QString& path)

@@ -14,8 +14,9 @@ QString save_file_path();
 bool save_file_exists(const QString& path);
 
 // Writes the bytes to a temporary file beside `path` and only then puts it in place of the
-// old one, so a failed write leaves the earlier save whole. Returns the failure's text, or
-// an empty text on success.
+// old one, so a failed write leaves the earlier save whole; a path that is no regular file is
+// refused, a symbolic link followed (see OutputFile). Returns the failure's text, or an empty
+// text on success.
 QString write_save_file(const QString& path, const QByteArray& bytes);
 
 enum class SaveFileStatus { ok, missing, failed };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game_limits.h"
 #include "model/money.h"
 
 #include <QtGlobal>
@@ -8,11 +9,11 @@
 // that every sum the rules form over a loaded game stays inside 64 bits, and every amount is
 // an integer a JSON number holds exactly (below 2^53).
 namespace SaveLimits {
-inline constexpr Money MAX_AMOUNT = 1'000'000'000'000'000;     // 10^15 dollars either way
+inline constexpr Money MAX_AMOUNT = MONEY_LIMIT; // what the ledger's sums stop at
 inline constexpr Money MAX_STOCK_PRICE = MAX_AMOUNT / 1000;     // assets per share
-inline constexpr int MAX_COMPANIES = 500; // twenty at the start, then founded ones
-inline constexpr int MAX_YEAR = 1'000'000;
-inline constexpr int MAX_BANKRUPTCY_COUNT = 1'000'000;
+inline constexpr int MAX_COMPANIES = GameLimits::MAX_COMPANIES;
+inline constexpr int MAX_YEAR = GameLimits::MAX_YEAR;
+inline constexpr int MAX_BANKRUPTCY_COUNT = GameLimits::RED_MONTHS_TO_BANKRUPTCY;
 inline constexpr double MIN_ECONOMY = 0.8;
 inline constexpr double MAX_ECONOMY = 1.2;
 inline constexpr qint64 MAX_FILE_BYTES = 32 * 1024 * 1024; // a log of some 150,000 lines

@@ -58,12 +58,19 @@ QString by_type_problem(const QString& path, const ByType& values)
     return {};
 }
 
-QString holdings_problem(const QString& path, const Holdings& holdings, const Index& index)
+// One side of a company's holdings. Only other companies' shares are held, and of one
+// company no more than its 1,000 shares in all: with that, a holder's stock assets stay an
+// amount whatever the prices.
+QString holdings_problem(const QString& path, const Company& self, const Holdings& holdings,
+                         const Index& index, bool own_shares)
 {
     Index seen;
+    qint64 total = 0;
     for (const auto& [other, count] : holdings) {
         if (!index.contains(other))
             return u"%1: 一覧にない会社を指しています"_s.arg(path);
+        if (other == &self)
+            return u"%1: 自社の株を保有しています"_s.arg(path);
         const int at = index.value(other);
         if (seen.contains(other))
             return u"%1: %2 が二度記載されています"_s.arg(path, company_path(at));
@@ -72,13 +79,22 @@ QString holdings_problem(const QString& path, const Holdings& holdings, const In
             return u"%1: %2 の株数 %3 が 0 から %4 の範囲外です"_s.arg(path, company_path(at))
                 .arg(count)
                 .arg(Company::SHARES);
+        total += count;
     }
+    if (own_shares && total > Company::SHARES)
+        return u"%1: 保有されている株数の合計 %2 が %3 株を超えます"_s.arg(path).arg(total).arg(
+            Company::SHARES);
     return {};
 }
 
 QString company_problem(const Company& c, int i, const Index& index)
 {
     const QString path = company_path(i);
+    // The message names the length, never a name of a megabyte.
+    if (c.name.size() > Company::MAX_CARRIED_NAME_LENGTH)
+        return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path)
+            .arg(c.name.size())
+            .arg(Company::MAX_CARRIED_NAME_LENGTH);
     if (!color_ok(c.color))
         return u"%1.color: 色 \"%2\" は #rgb か #rrggbb ではありません"_s.arg(path, c.color);
     if (c.shares_outstanding != Company::SHARES)
@@ -120,9 +136,11 @@ QString company_problem(const Company& c, int i, const Index& index)
         if (c.parent_company == &c)
             return u"%1.parent_company: 自分自身を親会社にしています"_s.arg(path);
     }
-    if (QString p = holdings_problem(path + u".owned_shares"_s, c.owned_shares, index); !p.isEmpty())
+    if (QString p = holdings_problem(path + u".owned_shares"_s, c, c.owned_shares, index, true);
+        !p.isEmpty())
         return p;
-    if (QString p = holdings_problem(path + u".portfolio"_s, c.portfolio, index); !p.isEmpty())
+    if (QString p = holdings_problem(path + u".portfolio"_s, c, c.portfolio, index, false);
+        !p.isEmpty())
         return p;
 
     if (c.bankruptcy_count < 0 || c.bankruptcy_count > SaveLimits::MAX_BANKRUPTCY_COUNT)

@@ -46,7 +46,7 @@ ActionResult SellHoldingAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash += result.gain;
+    add_pinned(player->cash, result.gain);
     target_->owned_shares.set(player, 0);
     player->portfolio.remove(target_);
     target_->parent_company = nullptr;

@@ -45,7 +45,7 @@ ActionResult TakeoverAction::execute()
 
     player->cash -= result.price;
     if (cell.owner)
-        cell.owner->cash += result.price;
+        add_pinned(cell.owner->cash, result.price);
     cell.owner = player;
     return result;
 }

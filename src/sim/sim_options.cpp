@@ -1,5 +1,7 @@
 #include "sim/sim_options.h"
 
+#include "model/company.h"
+
 using namespace Qt::StringLiterals;
 
 QString SimOptions::usage()
@@ -31,6 +33,11 @@ bool SimOptions::parse(const QStringList& arguments, QString& error)
             cash = value.toLongLong(&ok);
             ok = ok && cash >= 0 && cash <= 1'000'000'000'000'000LL;
         } else if (option == u"--name") {
+            if (value.size() > Company::MAX_NAME_LENGTH) {
+                error = u"--name is %1 characters long (at most %2)"_s.arg(value.size()).arg(
+                    Company::MAX_NAME_LENGTH);
+                return false;
+            }
             name = value;
         } else if (option == u"--load") {
             load_file = value;

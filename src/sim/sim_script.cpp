@@ -22,6 +22,16 @@ int parse_int(const QString& word, const QString& what, qint64 lo, qint64 hi)
     return int(v);
 }
 
+// A name as a player could type it; the message gives its length, not the name.
+QString checked_name(const QStringList& words, qsizetype from)
+{
+    QString name = words.mid(from).join(u' ');
+    if (name.size() > Company::MAX_NAME_LENGTH)
+        throw LineError{u"the name is %1 characters long (at most %2)"_s.arg(name.size()).arg(
+            Company::MAX_NAME_LENGTH)};
+    return name;
+}
+
 void expect_args(const QStringList& words, qsizetype count, const QString& usage)
 {
     if (words.size() - 2 != count)
@@ -68,12 +78,12 @@ ScriptAction parse_line(const QStringList& words, int months)
         a.capital = words[3].toLongLong(&ok);
         if (!ok || a.capital <= 0)
             throw LineError{u"the capital must be a positive whole number, not \"%1\""_s.arg(words[3])};
-        a.name = words.mid(4).join(u' ');
+        a.name = checked_name(words, 4);
     } else if (action == u"rename") {
         if (words.size() < 3)
             throw LineError{u"expected: <month> rename <name...>"_s};
         a.kind = ScriptAction::Kind::rename;
-        a.name = words.mid(2).join(u' ');
+        a.name = checked_name(words, 2);
     } else {
         throw LineError{u"unknown action \"%1\" (build, upgrade, takeover, buy, sell, found, "
                         "rename)"_s.arg(action)};
@@ -89,6 +99,13 @@ ScriptParse parse_script(const QString& text, int months)
     static const QRegularExpression spaces(u"\\s+"_s);
     int last_month = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > MAX_SCRIPT_LINE_CHARS) {
+            // Said by its length: the line itself may be a megabyte.
+            result.error_line = int(i + 1);
+            result.error = u"the line is %1 characters long (at most %2)"_s.arg(lines[i].size()).arg(
+                MAX_SCRIPT_LINE_CHARS);
+            return result;
+        }
         QString line = lines[i];
         const qsizetype hash = line.indexOf(u'#');
         if (hash >= 0)

@@ -33,6 +33,10 @@ struct ScriptParse {
     bool ok() const { return error.isEmpty(); }
 };
 
+// The bounds of a script file: far more than a scripted game of a thousand years needs.
+inline constexpr qint64 MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+inline constexpr qsizetype MAX_SCRIPT_LINE_CHARS = 1000;
+
 // Parses "<m> <action> <args>" lines; '#' starts a comment, blank lines are skipped.
 // `months` is the length of the run: an action that would never run is an error too.
 ScriptParse parse_script(const QString& text, int months);

@@ -5,13 +5,15 @@
 #include "rules/build_action.h"
 #include "rules/buy_lot_action.h"
 #include "rules/found_subsidiary_action.h"
+#include "rules/log_html_sanitiser.h"
+#include "rules/output_file.h"
 #include "rules/save_file.h"
 #include "rules/sell_holding_action.h"
 #include "rules/takeover_action.h"
 #include "rules/upgrade_action.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +30,43 @@ QString outcome(const ActionResult& result)
 QString one_line(QString text)
 {
     return text.replace(u'\n', u' ');
+}
+
+// CSV rows are gathered to about this size before each write.
+constexpr qsizetype CSV_CHUNK_BYTES = 64 * 1024;
+
+// Reads the script: a regular file of bounded size (a pipe or a device could never end).
+bool read_script(const QString& path, QString& text, QString& error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = u"no such file"_s;
+        return false;
+    }
+    if (!info.isFile()) {
+        error = u"not a regular file"_s;
+        return false;
+    }
+    if (info.size() > MAX_SCRIPT_BYTES) {
+        error = u"longer than %1 bytes"_s.arg(MAX_SCRIPT_BYTES);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.read(MAX_SCRIPT_BYTES + 1); // it may have grown meanwhile
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    if (bytes.size() > MAX_SCRIPT_BYTES) {
+        error = u"longer than %1 bytes"_s.arg(MAX_SCRIPT_BYTES);
+        return false;
+    }
+    text = QString::fromUtf8(bytes);
+    return true;
 }
 }
 
@@ -56,6 +95,10 @@ bool Simulator::set_up(QTextStream& err)
                          log_ << u"<p style=\"color:%1\"><b>[%2年%3月]</b> %4</p>"_s.arg(
                              color, QString::number(game_->year), QString::number(game_->month),
                              text.toHtmlEscaped());
+                         // Only the last lines go into a save: memory stays flat however
+                         // long the run.
+                         if (log_.size() >= 2 * MAX_LOG_LINES)
+                             log_.erase(log_.begin(), log_.end() - MAX_LOG_LINES);
                      });
     if (!options_.load_file.isEmpty())
         return true;
@@ -173,40 +216,64 @@ int Simulator::run(QTextStream& out, QTextStream& err)
 {
     ScriptParse script;
     if (!options_.script_file.isEmpty()) {
-        QFile file(options_.script_file);
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "cannot read the script " << options_.script_file << ": " << file.errorString()
-                << "\n";
+        QString text;
+        QString error;
+        if (!read_script(options_.script_file, text, error)) {
+            err << "cannot read the script " << options_.script_file << ": " << error << "\n";
             return 2;
         }
-        script = parse_script(QString::fromUtf8(file.readAll()), options_.months);
+        script = parse_script(text, options_.months);
         if (!script.ok()) {
             err << options_.script_file << ":" << script.error_line << ": " << script.error << "\n";
             return 2;
         }
     }
+    // A wrong output path is found before a long run, not after it.
+    for (const QString& path : {options_.csv_file, options_.save_file}) {
+        if (path.isEmpty())
+            continue;
+        if (const QString problem = OutputFile::path_problem(path); !problem.isEmpty()) {
+            err << "cannot write " << path << ": " << problem << "\n";
+            return 3;
+        }
+    }
     if (!set_up(err))
         return 2;
 
-    QStringList csv;
+    // Rows go out as they are made; the file replaces an earlier one only when complete.
+    std::unique_ptr<OutputFile> csv;
+    if (!options_.csv_file.isEmpty()) {
+        csv = std::make_unique<OutputFile>(options_.csv_file);
+        csv->open();
+    }
+    QByteArray rows;
+    auto write_rows = [&] {
+        if (csv && !rows.isEmpty())
+            csv->write(rows);
+        rows.clear();
+        return !csv || csv->error().isEmpty();
+    };
     size_t next = 0;
-    for (int m = 0; m < options_.months; ++m) {
+    for (int m = 0; m < options_.months && (!csv || csv->error().isEmpty()); ++m) {
         for (; next < script.actions.size() && script.actions[next].month == m; ++next) {
             const ScriptAction& a = script.actions[next];
             out << "month " << m << ": " << a.text << " -> " << one_line(perform(a)) << "\n";
         }
         game_->process_month();
-        csv << csv_row();
+        if (csv) {
+            rows += csv_row().toUtf8();
+            rows += '\n';
+            if (rows.size() >= CSV_CHUNK_BYTES)
+                write_rows();
+        }
     }
     out.flush();
 
-    if (!options_.csv_file.isEmpty()) {
-        QSaveFile file(options_.csv_file);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write((csv.join(u'\n') + u'\n').toUtf8()) < 0 || !file.commit()) {
-            err << "cannot write " << options_.csv_file << ": " << file.errorString() << "\n";
-            return 3;
-        }
+    if (csv && csv->error().isEmpty() && options_.months == 0)
+        rows = "\n"; // a run of no months has always written one empty line
+    if (csv && (!write_rows() || !csv->commit())) {
+        err << "cannot write " << options_.csv_file << ": " << csv->error() << "\n";
+        return 3;
     }
     if (!options_.save_file.isEmpty()) {
         const QString error = save_game_file(options_.save_file, *game_, log_html());

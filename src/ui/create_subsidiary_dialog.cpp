@@ -1,6 +1,7 @@
 #include "ui/create_subsidiary_dialog.h"
 
 #include "model/catalogue.h"
+#include "model/company.h"
 #include "model/random.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ CreateSubsidiaryDialog::CreateSubsidiaryDialog(Random& random, Money max_cash, Q
 
     input_name = new QLineEdit(u"新設子会社 %1"_s.arg(random.integer(1, 99)), this);
     input_name->setObjectName(u"input_name"_s);
+    input_name->setMaxLength(Company::MAX_NAME_LENGTH);
     form->addRow(u"子会社名:"_s, input_name);
 
     combo_type = new QComboBox(this);

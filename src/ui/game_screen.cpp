@@ -1,5 +1,6 @@
 #include "ui/game_screen.h"
 
+#include "rules/log_html_sanitiser.h"
 #include "ui/analysis_tab.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -239,6 +241,8 @@ void GameScreen::build_log_group(QVBoxLayout* root)
     layout->setContentsMargins(5, 5, 5, 5);
     msg_log = new QTextEdit(group);
     msg_log->setReadOnly(true);
+    // As long as a saved log can be: a long game keeps its latest lines.
+    msg_log->document()->setMaximumBlockCount(MAX_LOG_LINES);
     msg_log->setFixedHeight(70);
     layout->addWidget(msg_log);
     root->addWidget(group, 1);
@@ -327,6 +331,6 @@ void GameScreen::rename_player_company()
     // while the dialog was open, so the company is looked up again.
     if (!name || name->isEmpty())
         return;
-    game_->player_company->name = *name;
+    game_->player_company->name = name->left(Company::MAX_NAME_LENGTH);
     update_ui();
 }

@@ -1,5 +1,6 @@
 #include "ui/game_screen.h"
 
+#include "model/game_limits.h"
 #include "rules/buy_lot_action.h"
 #include "rules/found_subsidiary_action.h"
 #include "rules/sell_holding_action.h"
@@ -61,6 +62,10 @@ void GameScreen::create_subsidiary_dialog()
     // A bankrupt player founds nothing; say so before the dialog rather than after it.
     if (game_->player_company->is_bankrupt) {
         show_refusal(ActionStatus::player_bankrupt);
+        return;
+    }
+    if (game_->companies.size() >= size_t(GameLimits::MAX_COMPANIES)) {
+        show_refusal(ActionStatus::company_limit);
         return;
     }
     const std::optional<SubsidiaryRequest> request =

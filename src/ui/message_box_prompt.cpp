@@ -2,8 +2,11 @@
 
 #include "ui/create_subsidiary_dialog.h"
 
+#include "model/company.h"
+
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -74,6 +77,9 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(initial);
+    // The one text asked for is a company name.
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        edit->setMaxLength(Company::MAX_NAME_LENGTH);
     for (QLabel* l : dialog.findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
     if (run(dialog) != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #include "ui/title_screen.h"
 
+#include "model/company.h"
 #include "model/resource_path.h"
 #include "ui/music.h"
 
@@ -72,6 +73,7 @@ QWidget* TitleScreen::build_form()
     grid->setVerticalSpacing(20);
     grid->setHorizontalSpacing(15);
     input_name = new QLineEdit(u"株式会社Velk"_s);
+    input_name->setMaxLength(Company::MAX_NAME_LENGTH);
     input_name->setStyleSheet(INPUT_STYLE);
     combo_diff = new QComboBox;
     combo_diff->setStyleSheet(INPUT_STYLE);

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "model/game_limits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +39,8 @@ class TestMonthlyStep : public QObject {
 private slots:
     void the_first_month_of_a_new_game_is_may_2025();
     void turning_december_into_january_archives_the_old_year_before_january_books();
+    void the_calendar_stops_counting_years_at_its_last_data();
+    void the_calendar_stops_counting_years_at_its_last();
     void a_month_books_income_upkeep_and_trade_data();
     void a_month_books_income_upkeep_and_trade();
     void by_type_figures_count_facility_income_and_upkeep_but_never_trade();
@@ -65,6 +68,28 @@ void TestMonthlyStep::the_first_month_of_a_new_game_is_may_2025()
     QCOMPARE(game.month, 5);
     for (const auto& c : game.companies)
         QVERIFY(c->history.empty());
+}
+
+void TestMonthlyStep::the_calendar_stops_counting_years_at_its_last_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("next");
+    QTest::newRow("the year before the last") << GameLimits::MAX_YEAR - 1 << GameLimits::MAX_YEAR;
+    QTest::newRow("the last year") << GameLimits::MAX_YEAR << GameLimits::MAX_YEAR;
+}
+
+// Months keep turning at the end of the calendar, and the year stays one a save holds.
+void TestMonthlyStep::the_calendar_stops_counting_years_at_its_last()
+{
+    QFETCH(int, year);
+    GameFixture f(10'000'000);
+    f.game().year = year;
+    f.game().month = 12;
+    f.script_calm_economy();
+    f.game().process_month();
+    QCOMPARE(f.game().month, 1);
+    QTEST(f.game().year, "next");
+    QCOMPARE(f.player().history.back().year, year);
 }
 
 void TestMonthlyStep::turning_december_into_january_archives_the_old_year_before_january_books()

@@ -12,6 +12,8 @@ private slots:
     void a_fixed_seed_gives_fixed_integers();
     void a_fixed_seed_gives_fixed_choices();
     void draws_stay_within_their_bounds();
+    void every_range_takes_one_value_from_the_engine_data();
+    void every_range_takes_one_value_from_the_engine();
     void reseeding_replays_the_sequence();
     void system_seeded_sources_differ();
 };
@@ -73,6 +75,30 @@ void TestRandom::draws_stay_within_their_bounds()
         QVERIFY(n >= 100 && n <= 200);
     }
     QCOMPARE(r.integer(5, 5), 5);
+}
+
+void TestRandom::every_range_takes_one_value_from_the_engine_data()
+{
+    QTest::addColumn<qint64>("lo");
+    QTest::addColumn<qint64>("hi");
+    QTest::newRow("one value") << 5LL << 5LL;
+    QTest::newRow("a choice from a one-item list") << 0LL << 0LL;
+    QTest::newRow("one negative value") << -3LL << -3LL;
+    QTest::newRow("two values") << 0LL << 1LL;
+    QTest::newRow("a colour channel") << 100LL << 200LL;
+}
+
+void TestRandom::every_range_takes_one_value_from_the_engine()
+{
+    QFETCH(qint64, lo);
+    QFETCH(qint64, hi);
+    // None of these ranges rejects a value for seed 11, so each takes exactly one.
+    Random ranged(11);
+    Random plain(11);
+    const qint64 value = ranged.integer(lo, hi);
+    QVERIFY(value >= lo && value <= hi);
+    plain.real01();
+    QCOMPARE(ranged.real01(), plain.real01());
 }
 
 void TestRandom::reseeding_replays_the_sequence()

@@ -36,6 +36,29 @@ QString soup(Random& random, int pieces)
     return out;
 }
 
+// The lines of sanitised output, each without its paragraph markup.
+QStringList lines_of(const QString& safe)
+{
+    QStringList lines = safe.split(u"</p>"_s, Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line.remove(0, P.size());
+    return lines;
+}
+
+// What a line shows: its text with the markup taken out and entities read back.
+QString shown_text(QString line)
+{
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    line.replace(u"<br />"_s, u"\n"_s).remove(tags);
+    return line.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s)
+        .replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
+}
+
+QString repeated(const QString& piece, qsizetype total_chars)
+{
+    return piece.repeated(qMax<qsizetype>(1, total_chars / piece.size()));
+}
+
 } // namespace
 
 class TestLogHtmlSanitiser : public QObject {
@@ -47,6 +70,11 @@ private slots:
     void nothing_that_loads_or_links_survives();
     void a_log_exported_by_the_game_keeps_its_look();
     void sanitising_twice_gives_the_same_as_once();
+    void hostile_logs_come_out_bounded_data();
+    void hostile_logs_come_out_bounded();
+    void a_long_log_keeps_its_last_lines();
+    void a_long_line_keeps_its_start_data();
+    void a_long_line_keeps_its_start();
 };
 
 void TestLogHtmlSanitiser::the_log_keeps_text_bold_colour_and_lines_data()
@@ -144,6 +172,93 @@ void TestLogHtmlSanitiser::sanitising_twice_gives_the_same_as_once()
         const QString foreign = foreign_markup(once);
         QVERIFY2(foreign.isEmpty(), qPrintable(html + u" -> "_s + once));
     }
+}
+
+// Each input is a few megabytes of one hostile shape; a scan that searched the rest of the
+// text at every step would not finish within the test's time limit.
+void TestLogHtmlSanitiser::hostile_logs_come_out_bounded_data()
+{
+    constexpr qsizetype SIZE = 1'000'000;
+    QTest::addColumn<QString>("html");
+    QTest::newRow("ampersands without semicolons") << repeated(u"&"_s, SIZE);
+    QTest::newRow("entity starts without semicolons") << repeated(u"&#x4"_s, SIZE);
+    QTest::newRow("ampersands in a style attribute")
+        << u"<span style=\""_s + repeated(u"&"_s, SIZE) + u"\">x</span>"_s;
+    QTest::newRow("an unclosed comment after text") << u"a<!--"_s + repeated(u"<p>-"_s, SIZE);
+    QTest::newRow("many unclosed comments") << repeated(u"<!--x--"_s, SIZE);
+    QTest::newRow("an unclosed quoted attribute") << u"<span title='"_s + repeated(u"<p>x"_s, SIZE);
+    QTest::newRow("many attributes") << u"<span "_s + repeated(u"a=b "_s, SIZE) + u">x"_s;
+    QTest::newRow("unclosed tags") << repeated(u"<b x='1' "_s, SIZE);
+    QTest::newRow("deep nesting") << repeated(u"<span><b>x"_s, SIZE);
+    QTest::newRow("end tags matching nothing under deep nesting")
+        << repeated(u"<b>"_s, 40) + repeated(u"</i>"_s, SIZE);
+    QTest::newRow("a script never closed, full of end tags")
+        << u"<script>"_s + repeated(u"</x>"_s, SIZE);
+    QTest::newRow("many short paragraphs") << repeated(u"<p>x"_s, SIZE);
+    QTest::newRow("one paragraph of a million characters") << repeated(u"x"_s, SIZE);
+    QTest::newRow("line breaks") << repeated(u"<br>"_s, SIZE);
+    QTest::newRow("a new look for every character") << repeated(u"<b>x</b>y"_s, SIZE);
+    QTest::newRow("quotes escaped on the way out") << repeated(u"<p>\"\"\"\""_s, SIZE);
+}
+
+void TestLogHtmlSanitiser::hostile_logs_come_out_bounded()
+{
+    QFETCH(QString, html);
+    const QString safe = sanitise_log_html(html);
+    const QStringList lines = lines_of(safe);
+    QVERIFY(lines.size() <= MAX_LOG_LINES);
+    for (const QString& line : lines) {
+        QVERIFY2(shown_text(line).size() <= MAX_LOG_LINE_CHARS, qPrintable(line.left(200)));
+        QVERIFY(line.count(u"<span"_s) + line.count(u"<br />"_s) <= MAX_LOG_LINE_RUNS);
+    }
+    // The markup check reads whole lines: the first hundred thousand characters' worth.
+    const qsizetype cut = safe.lastIndexOf(u"</p>"_s, qMin<qsizetype>(100'000, safe.size() - 1));
+    QVERIFY(foreign_markup(safe.left(cut + 4)).isEmpty());
+    QCOMPARE(sanitise_log_html(safe), safe);
+}
+
+void TestLogHtmlSanitiser::a_long_log_keeps_its_last_lines()
+{
+    QString html;
+    for (int i = 0; i < MAX_LOG_LINES + 1000; ++i)
+        html += u"<p><b>[2025年4月]</b> 行 %1</p>"_s.arg(i);
+    const QStringList lines = lines_of(sanitise_log_html(html));
+    QCOMPARE(lines.size(), qsizetype(MAX_LOG_LINES));
+    QCOMPARE(shown_text(lines.first()), u"[2025年4月] 行 1000"_s);
+    QCOMPARE(shown_text(lines.last()), u"[2025年4月] 行 %1"_s.arg(MAX_LOG_LINES + 999));
+}
+
+void TestLogHtmlSanitiser::a_long_line_keeps_its_start_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("shown");
+    const QString full = QString(MAX_LOG_LINE_CHARS, u'a');
+    QTest::newRow("text past the limit is dropped") << full + u"bcd"_s << full;
+    QTest::newRow("a line at the limit stays whole") << full << full;
+    QTest::newRow("an entity counts as one character")
+        << QString(MAX_LOG_LINE_CHARS - 1, u'a') + u"&amp;b"_s << QString(MAX_LOG_LINE_CHARS - 1, u'a') + u"&"_s;
+    QTest::newRow("a character of two halves is never split")
+        << QString(MAX_LOG_LINE_CHARS - 1, u'a') + u"😀"_s << QString(MAX_LOG_LINE_CHARS - 1, u'a');
+    QTest::newRow("a line break counts as a character")
+        << u"<br>"_s + full << u"\n"_s + QString(MAX_LOG_LINE_CHARS - 1, u'a');
+    QString styled;
+    QString kept;
+    for (int i = 0; i < MAX_LOG_LINE_RUNS + 4; ++i) {
+        styled += i % 2 ? u"<b>%1</b>"_s.arg(i % 10) : QString::number(i % 10);
+        if (i < MAX_LOG_LINE_RUNS)
+            kept += QString::number(i % 10);
+    }
+    QTest::newRow("pieces past the limit are dropped") << styled << kept;
+    QTest::newRow("the next line starts afresh") << full + u"<p>b"_s << full;
+}
+
+void TestLogHtmlSanitiser::a_long_line_keeps_its_start()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, shown);
+    const QString safe = sanitise_log_html(html);
+    QCOMPARE(shown_text(lines_of(safe).first()), shown);
+    QCOMPARE(sanitise_log_html(safe), safe);
 }
 
 QTEST_GUILESS_MAIN(TestLogHtmlSanitiser)

@@ -1,13 +1,18 @@
 #include "rules/save_file.h"
 #include "rules/save_limits.h"
+#include "file_size_limit.h"
 #include "sample_games.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -25,31 +30,6 @@ QStringList entries(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Makes every file write of this process beyond `bytes` fail (EFBIG), as a full disk would,
-// for as long as it lives. Works for root too, unlike a read-only directory.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
-    bool ok_ = false;
-};
-
 } // namespace
 
 class TestSaveFileWriting : public QObject {
@@ -59,6 +39,9 @@ private slots:
     void a_save_into_a_missing_directory_reports_why_and_creates_nothing();
     void a_save_onto_a_directory_reports_why_and_leaves_it_alone();
     void a_save_failing_part_way_leaves_the_earlier_save_whole();
+    void a_save_onto_what_is_no_regular_file_is_refused_and_leaves_it_alone_data();
+    void a_save_onto_what_is_no_regular_file_is_refused_and_leaves_it_alone();
+    void a_save_through_a_symbolic_link_replaces_the_file_it_points_to();
     void a_save_into_a_read_only_directory_leaves_the_earlier_save_whole();
     void a_state_that_could_not_be_loaded_is_not_written();
     void a_reader_of_the_old_file_never_sees_a_half_written_one();
@@ -120,9 +103,77 @@ void TestSaveFileWriting::a_save_failing_part_way_leaves_the_earlier_save_whole(
         QVERIFY(limit.ok());
         error = save_game_file(path, *game, u"later"_s);
     }
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG))); // the system's own reason
     QCOMPARE(contents(path), earlier);
     QCOMPARE(entries(dir.path()), QStringList{u"savegame.dat"_s});
+}
+
+void TestSaveFileWriting::a_save_onto_what_is_no_regular_file_is_refused_and_leaves_it_alone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << u"fifo"_s;
+    QTest::newRow("a socket") << u"socket"_s;
+    QTest::newRow("a character device") << u"device"_s;
+    QTest::newRow("a link to a directory") << u"link to directory"_s;
+}
+
+void TestSaveFileWriting::a_save_onto_what_is_no_regular_file_is_refused_and_leaves_it_alone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = save_file_path(dir.path());
+    const QByteArray native = QFile::encodeName(path);
+    int socket_fd = -1;
+    if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == u"socket"_s) {
+        socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(native.size()) >= sizeof(address.sun_path))
+            QSKIP("the temporary folder's path is too long for a socket");
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QCOMPARE(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    } else if (kind == u"device"_s) {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a device node");
+        QCOMPARE(::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)), 0); // like /dev/null
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        QVERIFY(QFile::link(dir.filePath(u"folder"_s), path));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(native.constData(), &before), 0);
+
+    auto game = make_new_game();
+    const QString error = save_game_file(path, *game, {});
+    if (socket_fd >= 0)
+        ::close(socket_fd);
+    QVERIFY2(error.contains(u"通常のファイルではありません"_s), qPrintable(error));
+    struct stat after {};
+    QCOMPARE(::lstat(native.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+}
+
+void TestSaveFileWriting::a_save_through_a_symbolic_link_replaces_the_file_it_points_to()
+{
+    QTemporaryDir dir;
+    const QString path = save_file_path(dir.path());
+    const QString target = dir.filePath(u"saves/slot1.dat"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"saves"_s));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    QVERIFY(QFile::link(target, path));
+
+    auto game = make_rich_game();
+    QCOMPARE(save_game_file(path, *game, {}), QString());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QVERIFY(contents(target).startsWith("{"));
+    QCOMPARE(entries(dir.filePath(u"saves"_s)), QStringList{u"slot1.dat"_s});
 }
 
 void TestSaveFileWriting::a_save_into_a_read_only_directory_leaves_the_earlier_save_whole()

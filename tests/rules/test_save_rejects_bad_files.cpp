@@ -72,6 +72,29 @@ QString bytes_refused_untouched(const QByteArray& bytes, const QString& reason_p
     return refused_untouched(path, reason_part);
 }
 
+// The first `count` companies of the rich game each holding `shares` of every other one,
+// on both sides of the ledger, with `cash` each.
+QJsonArray cross_held(int count, int shares, qint64 cash)
+{
+    QJsonArray companies = json_at(rich_root(), u"companies"_s).toArray();
+    for (int i = 0; i < companies.size(); ++i) {
+        QJsonObject c = companies[i].toObject();
+        QJsonArray held;
+        if (i < count) {
+            for (int j = 0; j < count; ++j) {
+                if (j != i)
+                    held.append(QJsonArray{j, shares});
+            }
+            c[u"cash"_s] = cash;
+        }
+        c[u"owned_shares"_s] = held;
+        c[u"portfolio"_s] = held;
+        c[u"parent_company"_s] = QJsonValue();
+        companies[i] = c;
+    }
+    return companies;
+}
+
 QJsonArray repeated(const QJsonValue& array, const QJsonValue& extra)
 {
     QJsonArray a = array.toArray();
@@ -93,6 +116,7 @@ private slots:
     void a_spoiled_record_is_refused_with_its_reason_data();
     void a_spoiled_record_is_refused_with_its_reason();
     void every_truncation_is_refused();
+    void a_bankrupt_company_loads_as_its_bankruptcy_left_it();
     void a_flipped_bit_is_refused_or_loads_a_sound_game();
 };
 
@@ -213,6 +237,10 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("companies not a list") << u"companies"_s << QJsonValue(QJsonObject()) << u"companies: リストではありません"_s;
     QTest::newRow("a company not an object") << u"companies/3"_s << QJsonValue(5) << u"companies[3]: オブジェクトではありません"_s;
     QTest::newRow("name as a number") << u"companies/2/name"_s << QJsonValue(5) << u"companies[2].name: 文字列ではありません"_s;
+    QTest::newRow("name longer than a bankrupt company's") << u"companies/2/name"_s << QJsonValue(QString(Company::MAX_CARRIED_NAME_LENGTH + 1, u'x'))
+                                                     << u"companies[2].name: 社名が 45 文字あります (最大 44 文字)"_s;
+    QTest::newRow("name of 100,000 characters") << u"companies/2/name"_s << QJsonValue(QString(100'000, u'x'))
+                                                << u"companies[2].name: 社名が 100000 文字"_s;
     QTest::newRow("cash missing") << u"companies/3/cash"_s << gone << u"companies[3].cash: 項目がありません"_s;
     QTest::newRow("cash as text") << u"companies/3/cash"_s << QJsonValue(u"100"_s) << u"companies[3].cash: 数値ではありません"_s;
     QTest::newRow("cash null") << u"companies/3/cash"_s << QJsonValue() << u"companies[3].cash: 数値ではありません"_s;
@@ -248,6 +276,14 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("holding listed twice") << u"companies/0/portfolio/1"_s << QJsonValue(QJsonArray{5, 200}) << u"companies[0].portfolio[1]: 同じ会社が二度"_s;
     QTest::newRow("holding counts disagree") << u"companies/0/portfolio/0/1"_s << QJsonValue(300) << u"companies[0].portfolio: companies[5] の 300 株が"_s;
     QTest::newRow("holding missing on the target") << u"companies/5/owned_shares/0"_s << gone << u"companies[0].portfolio: companies[5] の 200 株が"_s;
+    QTest::newRow("own shares held") << u"companies/5/owned_shares/0/0"_s << QJsonValue(5) << u"companies[5].owned_shares: 自社の株"_s;
+    QTest::newRow("own shares in the portfolio") << u"companies/0/portfolio/0/0"_s << QJsonValue(0) << u"companies[0].portfolio: 自社の株"_s;
+    QTest::newRow("twenty companies holding every share of each other")
+        << u"companies"_s << QJsonValue(cross_held(20, 1000, SaveLimits::MAX_AMOUNT / 2))
+        << u"owned_shares: 保有されている株数の合計 19000 が 1000 株を超えます"_s;
+    QTest::newRow("two holders of 600 shares each")
+        << u"companies"_s << QJsonValue(cross_held(3, 600, 0))
+        << u"companies[0].owned_shares: 保有されている株数の合計 1200"_s;
     QTest::newRow("a sold holding with shares left") << u"companies/7/owned_shares/0/1"_s << QJsonValue(500) << u"companies[7].owned_shares: companies[0] の 500 株が"_s;
 
     // History, by-type maps and resources.
@@ -290,6 +326,24 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason()
     QVERIFY(root != rich_root());
     const QString problem = bytes_refused_untouched(QJsonDocument(root).toJson(), reason);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestSaveRejectsBadFiles::a_bankrupt_company_loads_as_its_bankruptcy_left_it()
+{
+    QJsonObject root = json_with(rich_root(), u"companies/%1/total_assets"_s.arg(RICH_BANKRUPT), 5'000'000);
+    root = json_with(root, u"companies/%1/stock_price"_s.arg(RICH_BANKRUPT), 5'000);
+    root = json_with(root, u"map/0/0/facility"_s, u"housing"_s);
+    root = json_with(root, u"map/0/0/level"_s, 2);
+    root = json_with(root, u"map/0/0/owner_idx"_s, RICH_BANKRUPT);
+    const SaveDecoding decoded = decode_save(QJsonDocument(root).toJson());
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    const Company& bankrupt = *decoded.record->companies[RICH_BANKRUPT];
+    QCOMPARE(bankrupt.total_assets, 0);
+    QCOMPARE(bankrupt.stock_price, 0);
+    const Cell& cell = decoded.record->cells[0];
+    QCOMPARE(cell.owner, nullptr);
+    QCOMPARE(cell.facility_key, FacilityKey::housing); // the building stays, without owner
+    QCOMPARE(cell.level, 2);
 }
 
 void TestSaveRejectsBadFiles::every_truncation_is_refused()

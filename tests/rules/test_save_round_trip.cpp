@@ -75,6 +75,8 @@ private slots:
     void any_economy_factor_of_the_walk_comes_back_bit_for_bit();
     void huge_legal_amounts_come_back_exactly_data();
     void huge_legal_amounts_come_back_exactly();
+    void a_game_at_the_money_limit_plays_on_and_still_saves_data();
+    void a_game_at_the_money_limit_plays_on_and_still_saves();
     void every_text_comes_back_as_it_was_data();
     void every_text_comes_back_as_it_was();
     void the_file_is_readable_json_with_the_agreed_record();
@@ -327,10 +329,43 @@ void TestSaveRoundTrip::huge_legal_amounts_come_back_exactly()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
+void TestSaveRoundTrip::a_game_at_the_money_limit_plays_on_and_still_saves_data()
+{
+    QTest::addColumn<qint64>("amount");
+    QTest::newRow("every amount at the top") << MONEY_LIMIT;
+    QTest::newRow("every amount at the bottom") << -MONEY_LIMIT;
+}
+
+// Every sum of a month (profits, dividends, tax, holdings at the highest price) stops at the
+// limit, so a month later the game is still one the file can hold.
+void TestSaveRoundTrip::a_game_at_the_money_limit_plays_on_and_still_saves()
+{
+    QFETCH(qint64, amount);
+    auto game = make_rich_game();
+    for (const auto& c : game->companies) {
+        c->cash = amount;
+        c->current_year_sales = amount;
+        c->current_year_profit = amount;
+        c->last_year_profit = amount;
+        c->current_year_profit_by_type.fill(amount);
+        c->current_year_sales_by_type.fill(amount);
+        c->total_assets = std::max<Money>(0, amount);
+        c->stock_price = std::max<Money>(0, amount / Company::SHARES);
+    }
+    QVERIFY(encode_save(SaveState::of(*game)).ok());
+    game->month = 5; // June's dividends, then December's tax and the turn of the year
+    for (int m = 0; m < 9; ++m) {
+        game->process_month();
+        const SaveEncoding e = encode_save(SaveState::of(*game));
+        QVERIFY2(e.ok(), qPrintable(u"month %1: %2"_s.arg(m).arg(e.error)));
+    }
+}
+
 void TestSaveRoundTrip::every_text_comes_back_as_it_was_data()
 {
     QTest::addColumn<QString>("text");
-    const QString long_ascii = QString(70, u'a');
+    // With the escapes between them, exactly as long as a company's name can be.
+    const QString long_ascii = QString(18, u'a');
     const QChar high(char16_t(0xD83D));
     const QChar low(char16_t(0xDE80));
     QTest::newRow("empty") << QString();

@@ -1,6 +1,10 @@
 #include "model/game.h"
+#include "model/game_limits.h"
+#include "rules/action_messages.h"
 #include "rules/buy_lot_action.h"
 #include "rules/found_subsidiary_action.h"
+#include "rules/save_encoder.h"
+#include "rules/save_state.h"
 #include "rules/sell_holding_action.h"
 #include "scripted_random.h"
 
@@ -114,6 +118,7 @@ private slots:
     void founding_with_the_whole_cash_leaves_zero();
     void founding_needs_the_capital_at_the_moment_of_the_answer();
     void founding_is_refused_once_the_player_went_bankrupt();
+    void founding_stops_at_the_most_companies_a_save_holds_and_the_game_still_saves();
 };
 
 void TestShareActions::lots_cross_the_subsidiary_and_full_control_thresholds_data()
@@ -419,6 +424,29 @@ void TestShareActions::founding_is_refused_once_the_player_went_bankrupt()
     QCOMPARE(f.player()->cash, 50'000'000);
     QCOMPARE(f.game->companies.size(), count);
     QVERIFY(f.random->calls().isEmpty());
+}
+
+// One subsidiary a month for as long as the player likes: the list stops growing where the
+// save file's bound is, so the game can still be saved.
+void TestShareActions::founding_stops_at_the_most_companies_a_save_holds_and_the_game_still_saves()
+{
+    Fixture f(MONEY_LIMIT);
+    f.random->set_strict(false);
+    while (f.game->companies.size() < size_t(GameLimits::MAX_COMPANIES)) {
+        QCOMPARE(FoundSubsidiaryAction(*f.game, {u"子"_s, std::nullopt, 1'000'000}).execute().status,
+                 ActionStatus::done);
+    }
+    const Money cash = f.player()->cash;
+    f.random->clear_calls();
+    QCOMPARE(FoundSubsidiaryAction(*f.game, {u"子"_s, std::nullopt, 1'000'000}).execute().status,
+             ActionStatus::company_limit);
+    QCOMPARE(f.game->companies.size(), size_t(GameLimits::MAX_COMPANIES));
+    QCOMPARE(f.player()->cash, cash);
+    QVERIFY(f.random->calls().isEmpty());
+    const std::optional<Notice> notice = refusal_notice(ActionStatus::company_limit);
+    QVERIFY(notice);
+    QCOMPARE(notice->title, u"設立不可"_s);
+    QCOMPARE(encode_save(SaveState::of(*f.game)).error, QString());
 }
 
 QTEST_GUILESS_MAIN(TestShareActions)

@@ -73,6 +73,8 @@ void TestSimScript::malformed_lines_are_rejected_with_their_number_data()
     QTest::newRow("found without name") << u"0 found - 1000000\n"_s << 1 << u"expected"_s;
     QTest::newRow("rename without name") << u"0 rename\n"_s << 1 << u"expected"_s;
     QTest::newRow("month alone") << u"0\n"_s << 1 << u"missing"_s;
+    QTest::newRow("a founded name too long") << u"0 found - 1000000 "_s + QString(41, u'名') << 1 << u"41 characters long (at most 40)"_s;
+    QTest::newRow("a new name too long") << u"0 rename "_s + QString(20, u'名') + u" "_s + QString(21, u'名') << 1 << u"42 characters"_s;
 }
 
 void TestSimScript::malformed_lines_are_rejected_with_their_number()

@@ -1,9 +1,17 @@
+#include "file_size_limit.h"
 #include "model/game.h"
 #include "sim/simulator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +66,21 @@ QPoint first_plain_tile(const Game& g)
     }
     return {-1, -1};
 }
+
+// Makes `kind` at `path`: a named pipe, a device node (root only), a folder; "missing
+// folder" makes nothing and points `path` into a folder that does not exist.
+bool make_target(const QString& kind, QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"fifo"_s)
+        return ::mkfifo(native.constData(), 0600) == 0;
+    if (kind == u"device"_s)
+        return ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == u"directory"_s)
+        return QDir().mkdir(path);
+    path = QFileInfo(path).absolutePath() + u"/missing/out"_s;
+    return true;
+}
 }
 
 class TestSimulator : public QObject {
@@ -69,6 +92,12 @@ private slots:
     void a_malformed_script_stops_before_any_month();
     void options_need_a_seed_and_a_month_count_data();
     void options_need_a_seed_and_a_month_count();
+    void an_output_that_cannot_be_written_stops_the_run_before_any_month_data();
+    void an_output_that_cannot_be_written_stops_the_run_before_any_month();
+    void a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_the_earlier_file();
+    void the_csv_streams_the_same_rows_a_run_has_always_written();
+    void a_script_that_is_no_small_regular_file_is_refused_data();
+    void a_script_that_is_no_small_regular_file_is_refused();
 };
 
 void TestSimulator::the_same_seed_and_script_give_identical_files()
@@ -195,6 +224,113 @@ void TestSimulator::options_need_a_seed_and_a_month_count()
     SimOptions options;
     QString error;
     QTEST(options.parse(arguments, error), "ok");
+}
+
+void TestSimulator::an_output_that_cannot_be_written_stops_the_run_before_any_month_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const QString& option : {u"--csv"_s, u"--save"_s}) {
+        QTest::addRow("%s onto a named pipe", qPrintable(option)) << option << u"fifo"_s << u"通常のファイルではありません"_s;
+        QTest::addRow("%s onto a device", qPrintable(option)) << option << u"device"_s << u"通常のファイルではありません"_s;
+        QTest::addRow("%s onto a folder", qPrintable(option)) << option << u"directory"_s << u"通常のファイルではありません"_s;
+        QTest::addRow("%s into a missing folder", qPrintable(option)) << option << u"missing folder"_s << u"がありません"_s;
+    }
+}
+
+void TestSimulator::an_output_that_cannot_be_written_stops_the_run_before_any_month()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind == u"device"_s && ::geteuid() != 0)
+        QSKIP("only root can make a device node");
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"out"_s);
+    QVERIFY(make_target(kind, path));
+    struct stat before {};
+    const bool existed = ::lstat(QFile::encodeName(path).constData(), &before) == 0;
+    const QString script = dir.filePath(u"script.txt"_s);
+    write(script, u"0 buy 3\n"_s);
+
+    const Run r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"12"_s, u"--script"_s, script,
+                           option, path});
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QCOMPARE(r.out, QString()); // not even the script's first action ran
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after) == 0, existed);
+    if (existed) {
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+    }
+}
+
+void TestSimulator::a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_the_earlier_file()
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u"run.csv"_s);
+    write(csv, u"earlier\n"_s);
+    Run r;
+    {
+        FileSizeLimit limit(4096); // a few dozen rows
+        QVERIFY(limit.ok());
+        r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"600"_s, u"--csv"_s, csv});
+    }
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(r.err));
+    QCOMPARE(read(csv), QByteArray("earlier\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"run.csv"_s});
+}
+
+void TestSimulator::the_csv_streams_the_same_rows_a_run_has_always_written()
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u"run.csv"_s);
+    // Long enough to be written in several pieces.
+    QCOMPARE(run_sim({u"--seed"_s, u"5"_s, u"--months"_s, u"400"_s, u"--csv"_s, csv}).code, 0);
+    const QList<QByteArray> rows = read(csv).split('\n');
+    QCOMPARE(rows.size(), 401); // one a month, each ended by a line break
+    QVERIFY(rows.first().startsWith("2025,5,"));
+    QVERIFY(rows[399].startsWith("2058,8,"));
+    QCOMPARE(rows.last(), QByteArray());
+    QCOMPARE(run_sim({u"--seed"_s, u"5"_s, u"--months"_s, u"0"_s, u"--csv"_s, csv}).code, 0);
+    QCOMPARE(read(csv), QByteArray("\n"));
+}
+
+void TestSimulator::a_script_that_is_no_small_regular_file_is_refused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an endless device") << u"/dev/zero"_s << u"not a regular file"_s;
+    QTest::newRow("a named pipe") << u"fifo"_s << u"not a regular file"_s;
+    QTest::newRow("a folder") << u"directory"_s << u"not a regular file"_s;
+    QTest::newRow("beyond the size bound") << u"large"_s << u"longer than 16777216 bytes"_s;
+    QTest::newRow("a line of a megabyte") << u"long line"_s << u":1: the line is 1000008 characters long (at most 1000)"_s;
+}
+
+void TestSimulator::a_script_that_is_no_small_regular_file_is_refused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString script = dir.filePath(u"script.txt"_s);
+    if (kind.startsWith(u'/')) {
+        script = kind;
+    } else if (kind == u"large"_s) {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(MAX_SCRIPT_BYTES + 1)); // sparse
+    } else if (kind == u"long line"_s) {
+        write(script, u"0 rename "_s + QString(999'999, u'x') + u"\n"_s);
+    } else {
+        QVERIFY(make_target(kind, script));
+    }
+    const Run r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"12"_s, u"--script"_s, script});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err.left(300)));
+    QVERIFY(r.err.size() < 500); // the offending text is not repeated
+    QCOMPARE(r.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)

@@ -512,18 +512,34 @@ void TestChartTabs::the_analysis_tab_follows_its_player_when_repointed()
     QCOMPARE(tab.line_chart()->notice(), u"データ収集中..."_s);
 }
 
+// Under AddressSanitizer every allocation is checked and freed memory is held back a while,
+// so refreshes are slower and the resident size says nothing about leaks.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 void TestChartTabs::refreshes_leave_nothing_behind_data()
 {
     QTest::addColumn<int>("tab");
-    QTest::newRow("market") << 0;
-    QTest::newRow("industry") << 1;
-    QTest::newRow("analysis") << 2;
+    QTest::addColumn<int>("refreshes");
+    const int refreshes = SANITIZED ? 1'000 : 10'000;
+    QTest::newRow("market") << 0 << refreshes;
+    QTest::newRow("industry") << 1 << refreshes;
+    QTest::newRow("analysis") << 2 << refreshes;
 }
 
 void TestChartTabs::refreshes_leave_nothing_behind()
 {
     QFETCH(int, tab);
-    constexpr int REFRESHES = 10'000;
+    QFETCH(int, refreshes);
 
     // Two games of different sizes and a run of changes that add and drop bars, kinds,
     // years and empty states as refreshes go by; a third game, never changed, to compare
@@ -533,6 +549,7 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     const ChartFixture still = make_chart_fixture(22, 5, 5);
     Random random(9);
 
+    Company fresh; // outlives the refreshes that point the analysis tab at it
     std::unique_ptr<QWidget> widget;
     std::function<void(int)> refresh;
     std::function<void()> settle;
@@ -577,7 +594,6 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     } else {
         auto* analysis = new AnalysisTab(big.player);
         widget.reset(analysis);
-        Company fresh;
         refresh = [&, analysis](int i) {
             Company& player = *(i % 7 < 4 ? big : small).player;
             if (i % 13 == 0)
@@ -611,7 +627,7 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     const Footprint before = footprint(*widget);
     const double memory_before = resident_mb();
 
-    for (int i = 1; i <= REFRESHES; ++i) {
+    for (int i = 1; i <= refreshes; ++i) {
         refresh(i);
         QCoreApplication::processEvents();
     }
@@ -621,7 +637,8 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     QCOMPARE(footprint(*widget), before);
     // Generous: the allocator keeps some slack; a chart part leaked per refresh would be
     // several times this.
-    QCOMPARE_LT(resident_mb() - memory_before, 20.0);
+    if (!SANITIZED)
+        QCOMPARE_LT(resident_mb() - memory_before, 20.0);
 }
 
 QTEST_MAIN(TestChartTabs)

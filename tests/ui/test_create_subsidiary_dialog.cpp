@@ -1,3 +1,4 @@
+#include "model/company.h"
 #include "model/catalogue.h"
 #include "scripted_random.h"
 #include "ui/create_subsidiary_dialog.h"
@@ -31,6 +32,7 @@ private slots:
     void the_capital_ranges_from_a_million_to_the_cash_a_spin_box_can_hold();
     void the_answer_carries_name_specialty_and_capital_as_chosen();
     void ok_accepts_and_cancel_rejects();
+    void the_name_field_holds_at_most_forty_characters();
 };
 
 void TestCreateSubsidiaryDialog::the_dialog_draws_its_suggested_name_once_when_it_opens()
@@ -140,6 +142,14 @@ void TestCreateSubsidiaryDialog::ok_accepts_and_cancel_rejects()
     dialog->show();
     box->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
+
+void TestCreateSubsidiaryDialog::the_name_field_holds_at_most_forty_characters()
+{
+    ScriptedRandom random;
+    auto dialog = open_dialog(random, 5'000'000);
+    dialog->findChild<QLineEdit*>(u"input_name"_s)->setText(QString(1'000, u'名'));
+    QCOMPARE(dialog->get_data().name, QString(Company::MAX_NAME_LENGTH, u'名'));
 }
 
 QTEST_MAIN(TestCreateSubsidiaryDialog)

@@ -319,6 +319,10 @@ void TestGameScreen::renaming_takes_the_name_as_typed_unless_cancelled_or_empty_
     QTest::newRow("untrimmed") << true << u" 社 "_s << u" 社 "_s;
     QTest::newRow("empty") << true << QString() << u"テスト社"_s;
     QTest::newRow("cancelled") << false << u"別名"_s << u"テスト社"_s;
+    QTest::newRow("the longest name") << true << QString(Company::MAX_NAME_LENGTH, u'長')
+                                      << QString(Company::MAX_NAME_LENGTH, u'長');
+    QTest::newRow("a longer name is cut") << true << QString(100'000, u'長')
+                                          << QString(Company::MAX_NAME_LENGTH, u'長');
 }
 
 void TestGameScreen::renaming_takes_the_name_as_typed_unless_cancelled_or_empty()

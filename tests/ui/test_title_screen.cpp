@@ -1,3 +1,4 @@
+#include "model/company.h"
 #include "model/resource_path.h"
 #include "recording_music.h"
 #include "ui/cover_background.h"
@@ -25,8 +26,8 @@ private slots:
     void pressing_start_untouched_emits_the_default_name_and_two_million();
     void each_difficulty_emits_its_starting_cash_data();
     void each_difficulty_emits_its_starting_cash();
-    void the_name_is_passed_on_exactly_as_typed_data();
-    void the_name_is_passed_on_exactly_as_typed();
+    void the_name_is_passed_on_as_typed_up_to_forty_characters_data();
+    void the_name_is_passed_on_as_typed_up_to_forty_characters();
     void the_quit_button_emits_quit();
 
     void the_slider_sets_the_volume_to_a_hundredth_of_its_value_data();
@@ -113,23 +114,28 @@ void TestTitleScreen::each_difficulty_emits_its_starting_cash()
     QCOMPARE(spy.at(0).at(1).value<Money>(), cash);
 }
 
-void TestTitleScreen::the_name_is_passed_on_exactly_as_typed_data()
+void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("spaces kept") << u"  Acme  "_s;
-    QTest::newRow("markup is just text") << u"<b>Acme</b> & %1"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("spaces kept") << u"  Acme  "_s << u"  Acme  "_s;
+    QTest::newRow("markup is just text") << u"<b>Acme</b> & %1"_s << u"<b>Acme</b> & %1"_s;
+    const QString longest = u"株式会社"_s + QString(Company::MAX_NAME_LENGTH - 4, u'名');
+    QTest::newRow("the longest name") << longest << longest;
+    QTest::newRow("one character more") << longest + u"X"_s << longest;
+    QTest::newRow("a pasted megabyte") << QString(1'000'000, u'名') << QString(Company::MAX_NAME_LENGTH, u'名');
 }
 
-void TestTitleScreen::the_name_is_passed_on_exactly_as_typed()
+void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, typed);
     TitleScreen title;
     QSignalSpy spy(&title, &TitleScreen::start_game_signal);
-    title.input_name->setText(name);
+    title.input_name->setText(typed);
     title.on_start();
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), name);
+    QTEST(spy.at(0).at(0).toString(), "name");
 }
 
 void TestTitleScreen::the_quit_button_emits_quit()
