@@ -59,6 +59,7 @@ MapTile::MapTile(Cell& cell, QWidget* parent) : QPushButton(parent), cell_(&cell
 void MapTile::refresh_visuals(int size, int font_size)
 {
     Shown now;
+    now.terrain = cell_->terrain;
     now.facility_key = cell_->facility_key;
     now.owner = cell_->owner;
     now.owner_name = cell_->owner ? cell_->owner->name : QString();
@@ -87,6 +88,8 @@ void MapTile::refresh_visuals(int size, int font_size)
             text = record.icon;
         const QString owner_name = cell_->owner ? cell_->owner->name : u"なし"_s;
         tip = plain_tooltip(u"%1 (Lv%2)\n所有: %3"_s.arg(record.name).arg(cell_->level).arg(owner_name));
+    } else {
+        tip = terrain_info(cell_->terrain).name;
     }
     setText(text);
     if (tip != toolTip())

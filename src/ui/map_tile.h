@@ -30,7 +30,8 @@ public:
     int font_size() const { return font_size_; }
     bool is_hovered() const { return hovered_; }
 
-    // Fixes the size, stores the icon size and recomposes text and tooltip from the cell.
+    // Fixes the size, stores the icon size and recomposes text and tooltip from the cell:
+    // an empty tile names its terrain, a built one its facility, level and owner.
     // A change of the cell shows only once the tile is refreshed.
     void refresh_visuals(int size, int font_size);
 
@@ -45,6 +46,7 @@ private:
 
     // What the last refresh showed; a refresh that would show the same again does nothing.
     struct Shown {
+        TerrainType terrain = TerrainType::PLAIN;
         std::optional<FacilityKey> facility_key;
         const Company* owner = nullptr;
         QString owner_name;
