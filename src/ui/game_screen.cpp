@@ -9,6 +9,7 @@
 #include "ui/message_box_prompt.h"
 #include "ui/music.h"
 #include "ui/resource_panel.h"
+#include "ui/terrain_legend.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -90,7 +91,12 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     lbl_help = new QLabel(
         u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
     lbl_help->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
-    panel->addWidget(lbl_help);
+    auto* help_row = new QHBoxLayout;
+    help_row->addWidget(lbl_help);
+    help_row->addStretch();
+    terrain_legend = new TerrainLegend(right);
+    help_row->addWidget(terrain_legend);
+    panel->addLayout(help_row);
 
     auto* status_row = new QHBoxLayout;
     lbl_player_status = new QLabel(right);

@@ -27,6 +27,7 @@ class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 class ResourcePanel;
+class TerrainLegend;
 
 // The page of a running game. It owns one Game and keeps the names the page is known
 // by; its methods call the core, then ask, warn or refresh.
@@ -72,6 +73,8 @@ public:
     void refresh_tile(int x, int y);
     void update_zoom_visuals();
     void change_zoom(double delta);
+    // Dims the empty tiles whose ground does not take the palette's facility.
+    void update_build_hints();
 
     // --- the player's map actions ---
     // Builds with the palette's facility, or offers an upgrade or a takeover.
@@ -94,6 +97,7 @@ public:
     QPushButton* btn_title = nullptr;
     QPushButton* btn_credits = nullptr;
     QLabel* lbl_help = nullptr;
+    TerrainLegend* terrain_legend = nullptr;
     QLabel* lbl_player_status = nullptr;
     QPushButton* btn_rename = nullptr;
     QTabWidget* tabs = nullptr;

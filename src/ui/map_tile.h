@@ -29,6 +29,11 @@ public:
 
     int font_size() const { return font_size_; }
     bool is_hovered() const { return hovered_; }
+    bool is_dimmed() const { return dimmed_; }
+
+    // Darkens the empty look where the palette's facility cannot stand. Repaints only when
+    // the look changes: a built tile looks the same either way.
+    void set_dimmed(bool dimmed);
 
     // Fixes the size, stores the icon size and recomposes text and tooltip from the cell:
     // an empty tile names its terrain, a built one its facility, level and owner.
@@ -60,6 +65,7 @@ private:
     Cell* cell_;
     int font_size_ = 24;
     bool hovered_ = false;
+    bool dimmed_ = false;
     Shown shown_;
     QFont icon_font_;
 };
