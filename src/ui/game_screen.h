@@ -52,6 +52,8 @@ public:
     // Stops the clock and starts it again at base_interval / factor.
     void set_speed(double factor);
     void stop_game();
+    // Space: a running clock stops; a stopped one runs again at the speed it last ran.
+    void toggle_pause();
     // One tick of the clock: the monthly step, then the refreshes of the page.
     void process_month();
 
@@ -97,6 +99,7 @@ public:
     QPushButton* btn_title = nullptr;
     QPushButton* btn_credits = nullptr;
     QLabel* lbl_help = nullptr;
+    QLabel* lbl_keys = nullptr;
     TerrainLegend* terrain_legend = nullptr;
     QLabel* lbl_player_status = nullptr;
     QPushButton* btn_rename = nullptr;
@@ -162,6 +165,11 @@ private:
     void build_map(QHBoxLayout* top_row);
     void build_right_panel(QHBoxLayout* top_row);
     void build_header(QVBoxLayout* panel);
+    void install_shortcuts();
+    // No key acts while a box is open or a text field has the focus.
+    bool keys_blocked() const;
+    // Checks the speed button of the clock as it runs now (the pause button when stopped).
+    void show_active_speed(double factor);
     void build_tabs(QVBoxLayout* panel);
     QWidget* build_stock_tab();
     QWidget* build_resources_tab();
@@ -188,4 +196,5 @@ private:
     std::unique_ptr<Prompt> own_prompt_;
     GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
+    double resume_speed_ = 1.0;
 };
