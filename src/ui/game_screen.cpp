@@ -282,6 +282,7 @@ void GameScreen::update_ui()
 
     update_cards();
     update_victory_progress();
+    update_founding_hint();
 }
 
 void GameScreen::update_header()

@@ -143,6 +143,8 @@ public:
     void buy_stock(Company* target);
     void sell_subsidiary(Company* target);
     void create_subsidiary_dialog();
+    // The founding button's tooltip, telling when the cash is below the least capital.
+    void update_founding_hint();
     void create_new_subsidiary(const SubsidiaryRequest& request);
 
     // --- places kept for victory and files ---
