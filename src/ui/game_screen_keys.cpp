@@ -48,6 +48,7 @@ void GameScreen::install_shortcuts()
         // Within the page only: a box or dialog is a window of its own and keeps its keys.
         auto* shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setAutoRepeat(false); // a held Space must not flicker the clock
         connect(shortcut, &QShortcut::activated, this, [this, action] {
             if (!keys_blocked())
                 action();
