@@ -5,6 +5,7 @@
 #include "ui/map_tile.h"
 #include "ui/market_comparison_tab.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <QApplication>
@@ -81,7 +82,7 @@ std::vector<BenchFigure> page_figures()
     screen->timer->stop();
     Game& game = screen->game();
     int turn = 0;
-    const double month = median_time(21, [&] {
+    auto month_with_changes = [&] {
         screen->process_month();
         for (int i = 0; i < 60; ++i) {
             const int x = (turn * 7 + i) % 40;
@@ -94,7 +95,8 @@ std::vector<BenchFigure> page_figures()
         }
         ++turn;
         QApplication::processEvents();
-    }, u"ms"_s);
+    };
+    const double month = median_time(21, month_with_changes, u"ms"_s);
     figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
 
     // The same month with the busiest chart tab on show: the step also redraws it.
@@ -105,6 +107,22 @@ std::vector<BenchFigure> page_figures()
         QApplication::processEvents();
     }, u"ms"_s);
     figures.push_back({u"month_x10_market_tab"_s, charted, u"ms"_s, 16});
+
+    // The same month in build mode, on the palette tab: a third of the map cleared, and the
+    // empty tiles that cannot take a forestry dimmed.
+    screen->tabs->setCurrentIndex(0);
+    for (int x = 0; x < game.rows; ++x) {
+        for (int y = 0; y < game.cols; ++y) {
+            if ((x + y) % 3 == 0) {
+                game.cell(x, y).set_facility(std::nullopt, nullptr);
+                screen->refresh_tile(x, y);
+            }
+        }
+    }
+    screen->build_btns[index_of(FacilityKey::forestry)]->click();
+    QApplication::processEvents();
+    const double build_mode = median_time(21, month_with_changes, u"ms"_s);
+    figures.push_back({u"month_x10_build_mode"_s, build_mode, u"ms"_s, 16});
 
     // What the process holds while this full game runs.
     figures.push_back({u"resident_memory_game"_s, resident_memory_mb(), u"MB"_s, 150});

@@ -82,6 +82,7 @@ void MainController::show_ending(const QString& title, const QString& message,
     retire_pages_behind_title();
     stack->addWidget(ending);
     stack->setCurrentWidget(ending);
+    ending->setFocus(); // Esc skips the roll
     QTimer::singleShot(MUSIC_DELAY_MS, this,
                        [] { sound_manager().play(u"bgm_credits.mp3"_s, true); });
 }

@@ -71,6 +71,9 @@ public:
     void init_companies();
     void generate_map();
     bool check_adjacency(int x, int y, TerrainType target) const;
+    // Whether the ground of the cell takes the facility: its terrain is allowed and a
+    // waterworks has a water neighbour. Occupation and money are not looked at.
+    bool site_allows(FacilityKey key, int x, int y) const;
 
     // "#rrggbb" from three integer draws over [lo, hi], for red, green, blue.
     QString fresh_color(int lo = 100, int hi = 200);

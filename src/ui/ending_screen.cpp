@@ -5,8 +5,11 @@
 #include "ui/floor_div.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +46,7 @@ EndingScreen::EndingScreen(const CreditsFacts& facts, QWidget* parent)
     : QWidget(parent), background_(resource_path(u"credits_bg.png"_s), OVERLAY)
 {
     resize(1600, 900);
+    setFocusPolicy(Qt::StrongFocus); // for Esc
     credits_data_ = build_credits_data(facts);
     load_logos();
 
@@ -81,7 +85,7 @@ void EndingScreen::update_scroll()
 {
     if (initialized_) {
         // The position follows the clock, so a stalled event loop makes the roll jump.
-        scroll_y_ = initial_y_ - double(elapsed_ms()) * PIXELS_PER_MS;
+        scroll_y_ = initial_y_ - (double(elapsed_ms()) + skipped_ms_) * PIXELS_PER_MS;
         if (content_height_ > 0
             && scroll_y_ + content_height_ < height() / 2.0 + STOP_MARGIN) {
             timer_.stop();
@@ -90,6 +94,34 @@ void EndingScreen::update_scroll()
         }
     }
     update();
+}
+
+void EndingScreen::skip_to_end()
+{
+    // The end is known once the first paint has measured the roll.
+    if (!initialized_ || content_height_ <= 0 || !timer_.isActive() ||
+        elapsed_ms() < SKIP_AFTER_MS)
+        return;
+    // The time at which the roll's bottom passes the stop line, and a millisecond more.
+    const double stop_line = height() / 2.0 + STOP_MARGIN;
+    const double end_ms = (initial_y_ + content_height_ - stop_line) / PIXELS_PER_MS + 1;
+    skipped_ms_ = std::max(skipped_ms_, end_ms - double(elapsed_ms()));
+    update_scroll();
+}
+
+void EndingScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        skip_to_end();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void EndingScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        skip_to_end();
+    QWidget::mousePressEvent(event);
 }
 
 CreditsLayout EndingScreen::current_layout()

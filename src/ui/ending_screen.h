@@ -23,6 +23,9 @@ public:
     static constexpr double PIXELS_PER_MS = 0.06;
     static constexpr int STOP_MARGIN = 50;  // the roll stops this far below the middle
     static constexpr int BUTTON_RISE = 150; // the button's top above the bottom edge
+    // Esc or a click skips to the end only after this long, so a key or click meant for
+    // the page before does not skip the roll unseen.
+    static constexpr qint64 SKIP_AFTER_MS = 2000;
 
     // Only the values are kept: the game page behind the companies may be gone later.
     EndingScreen(const QString& title, const QString& message, const Company* player_company,
@@ -47,9 +50,13 @@ signals:
 
 public slots:
     void update_scroll();
+    // Jumps to the end of the roll, where the return button shows.
+    void skip_to_end();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     // Milliseconds since the first paint; tests replace the clock.
     virtual qint64 elapsed_ms() const;
 
@@ -63,6 +70,7 @@ private:
     int initial_y_ = 0;
     int content_height_ = 0;
     bool initialized_ = false;
+    double skipped_ms_ = 0; // added to the clock by a skip
     QElapsedTimer elapsed_timer_;
     QTimer timer_;
 };

@@ -11,6 +11,7 @@
 #include "ui/music.h"
 #include "ui/page_prompt.h"
 #include "ui/resource_panel.h"
+#include "ui/terrain_legend.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,6 +57,7 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
     build_victory_group(root);
     build_log_group(root);
     connect_game();
+    install_shortcuts();
 
     update_ui();
     update_zoom_visuals();
@@ -96,7 +98,18 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     lbl_help = new QLabel(
         u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
     lbl_help->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
-    panel->addWidget(lbl_help);
+    auto* help_row = new QHBoxLayout;
+    help_row->addWidget(lbl_help);
+    help_row->addStretch();
+    terrain_legend = new TerrainLegend(right);
+    help_row->addWidget(terrain_legend);
+    panel->addLayout(help_row);
+
+    lbl_keys = new QLabel(u"キー: [Space] 停止/再開 | [1] 再生 [2] x2 [3] x4 [4] x10 | "
+                          u"[Ctrl+S] 保存 | [Ctrl+O] 読込"_s,
+                          right);
+    lbl_keys->setStyleSheet(u"color: #555; font-size: 12px;"_s);
+    panel->addWidget(lbl_keys);
 
     auto* status_row = new QHBoxLayout;
     lbl_player_status = new QLabel(right);
@@ -137,8 +150,20 @@ void GameScreen::build_header(QVBoxLayout* panel)
     btn_x2 = button(u"⏩x2"_s, [this] { set_speed(2.0); });
     btn_x4 = button(u"⏩x4"_s, [this] { set_speed(4.0); });
     btn_x10 = button(u"🚀x10"_s, [this] { set_speed(10.0); });
-    btn_x10->setStyleSheet(u"background-color: #ffccbc; font-weight: bold;"_s);
     btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
+
+    // The button of the clock's speed stays pressed in, so the speed shows at a glance.
+    const QString checked = u"QPushButton:checked { background-color: #b3e5fc; "
+                            u"border: 2px solid blue; border-radius: 3px; font-weight: bold; }"_s;
+    for (QPushButton* b : {btn_play, btn_pause, btn_x2, btn_x4, btn_x10}) {
+        // A styled state loses the native padding; the button keeps its size all the same.
+        b->setMinimumSize(b->sizeHint());
+        b->setCheckable(true);
+        b->setStyleSheet(checked);
+    }
+    btn_x10->setStyleSheet(u"QPushButton { background-color: #ffccbc; font-weight: bold; } "_s +
+                           checked);
+    btn_pause->setChecked(true);
 
     panel->addWidget(header);
 }
@@ -265,6 +290,7 @@ void GameScreen::update_ui()
 
     update_cards();
     update_victory_progress();
+    update_founding_hint();
 }
 
 void GameScreen::update_header()

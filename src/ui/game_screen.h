@@ -28,6 +28,7 @@ class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 class ResourcePanel;
+class TerrainLegend;
 
 // The page of a running game. It owns one Game and keeps the names the page is known
 // by; its methods call the core, then ask, warn or refresh.
@@ -53,6 +54,8 @@ public:
     // stays stopped.
     void set_speed(double factor);
     void stop_game();
+    // Space: a running clock stops; a stopped one runs again at the speed it last ran.
+    void toggle_pause();
     // One tick of the clock: the monthly step, then the refreshes of the page.
     void process_month();
 
@@ -74,6 +77,8 @@ public:
     void refresh_tile(int x, int y);
     void update_zoom_visuals();
     void change_zoom(double delta);
+    // Dims the empty tiles whose ground does not take the palette's facility.
+    void update_build_hints();
 
     // --- the player's map actions ---
     // Builds with the palette's facility, or offers an upgrade or a takeover.
@@ -96,6 +101,8 @@ public:
     QPushButton* btn_title = nullptr;
     QPushButton* btn_credits = nullptr;
     QLabel* lbl_help = nullptr;
+    QLabel* lbl_keys = nullptr;
+    TerrainLegend* terrain_legend = nullptr;
     QLabel* lbl_player_status = nullptr;
     QPushButton* btn_rename = nullptr;
     QTabWidget* tabs = nullptr;
@@ -143,6 +150,8 @@ public:
     void buy_stock(Company* target);
     void sell_subsidiary(Company* target);
     void create_subsidiary_dialog();
+    // The founding button's tooltip, telling when the cash is below the least capital.
+    void update_founding_hint();
     void create_new_subsidiary(const SubsidiaryRequest& request);
 
     // --- places kept for victory and files ---
@@ -165,6 +174,11 @@ private:
     void build_map(QHBoxLayout* top_row);
     void build_right_panel(QHBoxLayout* top_row);
     void build_header(QVBoxLayout* panel);
+    void install_shortcuts();
+    // No key acts while a box is open or a text field has the focus.
+    bool keys_blocked() const;
+    // Checks the speed button of the clock as it runs now (the pause button when stopped).
+    void show_active_speed(double factor);
     void build_tabs(QVBoxLayout* panel);
     QWidget* build_stock_tab();
     QWidget* build_resources_tab();
@@ -192,4 +206,5 @@ private:
     std::unique_ptr<PagePrompt> page_prompt_;
     GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
+    double resume_speed_ = 1.0;
 };

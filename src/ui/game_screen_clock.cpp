@@ -2,6 +2,7 @@
 
 #include "ui/page_prompt.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -15,6 +16,8 @@ void GameScreen::set_speed(double factor)
     timer->stop();
     timer->start(int(base_interval / factor));
     current_speed_str = factor > 1 ? u"x"_s + QString::number(int(factor)) : u"再生"_s;
+    resume_speed_ = factor;
+    show_active_speed(factor);
     update_header();
 }
 
@@ -22,7 +25,16 @@ void GameScreen::stop_game()
 {
     timer->stop();
     current_speed_str = u"停止"_s;
+    show_active_speed(0.0);
     update_header();
+}
+
+void GameScreen::show_active_speed(double factor)
+{
+    const std::pair<double, QPushButton*> buttons[] = {
+        {0.0, btn_pause}, {1.0, btn_play}, {2.0, btn_x2}, {4.0, btn_x4}, {10.0, btn_x10}};
+    for (const auto& [speed, button] : buttons)
+        button->setChecked(speed == factor);
 }
 
 void GameScreen::process_month()

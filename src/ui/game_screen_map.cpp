@@ -69,6 +69,18 @@ void GameScreen::update_zoom_visuals()
         for (MapTile* tile : row)
             tile->refresh_visuals(size, font_size);
     }
+    // A whole-map change may be a loaded game on other terrain.
+    update_build_hints();
+}
+
+void GameScreen::update_build_hints()
+{
+    for (const QList<MapTile*>& row : tiles) {
+        for (MapTile* tile : row) {
+            tile->set_dimmed(selected_build_key &&
+                             !game_->site_allows(*selected_build_key, tile->x(), tile->y()));
+        }
+    }
 }
 
 void GameScreen::change_zoom(double delta)
@@ -114,4 +126,5 @@ void GameScreen::select_build(FacilityKey key, QPushButton* btn)
         selected_build_key = key;
     else
         selected_build_key.reset();
+    update_build_hints();
 }

@@ -5,7 +5,12 @@
 #include "rules/found_subsidiary_action.h"
 #include "rules/sell_holding_action.h"
 #include "ui/company_card.h"
+#include "ui/create_subsidiary_dialog.h"
 #include "ui/prompt.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 // Share trading and the founding of subsidiaries, from the card buttons and the stock tab.
 
@@ -55,6 +60,18 @@ void GameScreen::sell_subsidiary(Company* target)
     update_zoom_visuals();
     refresh_market_tab();
     write_log(sale_log(sold));
+}
+
+void GameScreen::update_founding_hint()
+{
+    const Money least = CreateSubsidiaryDialog::MIN_CAPITAL;
+    // The dialog still opens with too little cash; the tooltip says beforehand why OK fails.
+    const QString tip = game_->player_company->cash < least
+        ? u"資金が %1 に届かないため、子会社を設立できません (資本金は %1 から)"_s.arg(
+              format_money(least))
+        : u"専門分野と資本金 (%1 から) を決めて子会社を設立します"_s.arg(format_money(least));
+    if (btn_subsidiary->toolTip() != tip)
+        btn_subsidiary->setToolTip(tip);
 }
 
 void GameScreen::create_subsidiary_dialog()

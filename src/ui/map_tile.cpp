@@ -16,6 +16,7 @@ namespace {
 
 const QColor TERRAIN_BORDER(0xdd, 0xdd, 0xdd);
 const QColor ICON_PEN(0x22, 0x22, 0x22);
+const int DIM_FACTOR = 140; // QColor::darker: 140 gives about 71 % of the lightness
 
 const QColor& facility_color(FacilityKey key)
 {
@@ -34,6 +35,18 @@ const QColor& terrain_color(TerrainType terrain)
         std::array<QColor, TERRAIN_COUNT> c;
         for (int i = 0; i < TERRAIN_COUNT; ++i)
             c[size_t(i)] = QColor(terrain_info(TerrainType(i)).color);
+        return c;
+    }();
+    return colors[size_t(terrain)];
+}
+
+// The terrain colours are pale; a clearly darker fill still tells the terrain apart.
+const QColor& dimmed_terrain_color(TerrainType terrain)
+{
+    static const std::array<QColor, TERRAIN_COUNT> colors = [] {
+        std::array<QColor, TERRAIN_COUNT> c;
+        for (int i = 0; i < TERRAIN_COUNT; ++i)
+            c[size_t(i)] = terrain_color(TerrainType(i)).darker(DIM_FACTOR);
         return c;
     }();
     return colors[size_t(terrain)];
@@ -59,6 +72,7 @@ MapTile::MapTile(Cell& cell, QWidget* parent) : QPushButton(parent), cell_(&cell
 void MapTile::refresh_visuals(int size, int font_size)
 {
     Shown now;
+    now.terrain = cell_->terrain;
     now.facility_key = cell_->facility_key;
     now.owner = cell_->owner;
     now.owner_name = cell_->owner ? cell_->owner->name : QString();
@@ -87,6 +101,8 @@ void MapTile::refresh_visuals(int size, int font_size)
             text = record.icon;
         const QString owner_name = cell_->owner ? cell_->owner->name : u"なし"_s;
         tip = plain_tooltip(u"%1 (Lv%2)\n所有: %3"_s.arg(record.name).arg(cell_->level).arg(owner_name));
+    } else {
+        tip = terrain_info(cell_->terrain).name;
     }
     setText(text);
     if (tip != toolTip())
@@ -94,6 +110,15 @@ void MapTile::refresh_visuals(int size, int font_size)
 
     shown_ = now;
     update();
+}
+
+void MapTile::set_dimmed(bool dimmed)
+{
+    if (dimmed == dimmed_)
+        return;
+    dimmed_ = dimmed;
+    if (!cell_->facility_key)
+        update();
 }
 
 void MapTile::paintEvent(QPaintEvent*)
@@ -125,7 +150,8 @@ void MapTile::paint_terrain(QPainter& painter) const
     outline.lineTo(0.5, 2);
     outline.arcTo(0.5, 0.5, 3, 3, 180, -90);
     outline.closeSubpath();
-    painter.fillPath(outline, terrain_color(cell_->terrain));
+    painter.fillPath(outline, dimmed_ ? dimmed_terrain_color(cell_->terrain)
+                                      : terrain_color(cell_->terrain));
 
     // Straight edges as 1 px strips between the corners, then each corner as two
     // eighth-circle arcs, edge by edge: bottom, right, left, top.

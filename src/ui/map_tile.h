@@ -29,8 +29,14 @@ public:
 
     int font_size() const { return font_size_; }
     bool is_hovered() const { return hovered_; }
+    bool is_dimmed() const { return dimmed_; }
 
-    // Fixes the size, stores the icon size and recomposes text and tooltip from the cell.
+    // Darkens the empty look where the palette's facility cannot stand. Repaints only when
+    // the look changes: a built tile looks the same either way.
+    void set_dimmed(bool dimmed);
+
+    // Fixes the size, stores the icon size and recomposes text and tooltip from the cell:
+    // an empty tile names its terrain, a built one its facility, level and owner.
     // A change of the cell shows only once the tile is refreshed.
     void refresh_visuals(int size, int font_size);
 
@@ -45,6 +51,7 @@ private:
 
     // What the last refresh showed; a refresh that would show the same again does nothing.
     struct Shown {
+        TerrainType terrain = TerrainType::PLAIN;
         std::optional<FacilityKey> facility_key;
         const Company* owner = nullptr;
         QString owner_name;
@@ -58,6 +65,7 @@ private:
     Cell* cell_;
     int font_size_ = 24;
     bool hovered_ = false;
+    bool dimmed_ = false;
     Shown shown_;
     QFont icon_font_;
 };

@@ -1,6 +1,7 @@
 #include "ui/palette_button.h"
 
 #include "ui/emoji_text.h"
+#include "ui/facility_tooltip.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -11,6 +12,7 @@ PaletteButton::PaletteButton(FacilityKey key, QWidget* parent) : QPushButton(par
 {
     const FacilityRecord& record = facility(key);
     setText(u"%1 %2\n%3"_s.arg(record.icon, record.name, format_money(record.cost)));
+    setToolTip(facility_tooltip(key));
     setCheckable(true);
     setFixedSize(90, 60);
     setStyleSheet(u"QPushButton { background-color: #fff; border-radius: 5px; }"

@@ -169,6 +169,9 @@ private slots:
     void the_position_follows_the_elapsed_time_not_the_ticks();
     void the_roll_stops_past_the_line_below_the_middle_and_shows_the_button();
     void the_button_returns_to_the_title();
+    void esc_or_a_click_after_the_first_seconds_skips_to_the_return_button_data();
+    void esc_or_a_click_after_the_first_seconds_skips_to_the_return_button();
+    void nothing_skips_before_the_first_paint();
 
     void a_missing_or_undecodable_background_gives_the_plain_fill_data();
     void a_missing_or_undecodable_background_gives_the_plain_fill();
@@ -482,6 +485,65 @@ void TestEndingScreen::the_button_returns_to_the_title()
     QSignalSpy spy(&page, &EndingScreen::return_title_signal);
     page.btn_close->click();
     QCOMPARE(spy.count(), 1);
+}
+
+void TestEndingScreen::esc_or_a_click_after_the_first_seconds_skips_to_the_return_button_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<qint64>("after_ms");
+    QTest::addColumn<bool>("skipped");
+
+    QTest::newRow("esc after two seconds") << u"esc"_s << qint64(2000) << true;
+    QTest::newRow("a click after five seconds") << u"click"_s << qint64(5000) << true;
+    QTest::newRow("esc in the first seconds") << u"esc"_s << qint64(1999) << false;
+    QTest::newRow("a click in the first second") << u"click"_s << qint64(1000) << false;
+    QTest::newRow("a right click") << u"right click"_s << qint64(5000) << false;
+    QTest::newRow("another key") << u"space"_s << qint64(5000) << false;
+}
+
+void TestEndingScreen::esc_or_a_click_after_the_first_seconds_skips_to_the_return_button()
+{
+    QFETCH(QString, input);
+    QFETCH(qint64, after_ms);
+    QFETCH(bool, skipped);
+
+    HandClockEnding page(sample_facts());
+    QImage canvas(page.size(), QImage::Format_ARGB32_Premultiplied);
+    page.render(&canvas);
+    page.now = after_ms;
+    page.update_scroll();
+    if (input == u"esc"_s)
+        QTest::keyClick(&page, Qt::Key_Escape);
+    else if (input == u"space"_s)
+        QTest::keyClick(&page, Qt::Key_Space);
+    else if (input == u"click"_s)
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(100, 100));
+    else
+        QTest::mouseClick(&page, Qt::RightButton, {}, QPoint(100, 100));
+
+    QCOMPARE(page.rolling(), !skipped);
+    QCOMPARE(page.btn_close->isHidden(), !skipped);
+    if (!skipped)
+        return;
+    // Where the roll would have stopped by itself: just past the line 50 below the middle.
+    const double bottom = page.scroll_y() + page.content_height();
+    QVERIFY(bottom < 500);
+    QVERIFY(bottom > 500 - 1);
+    QCOMPARE(page.btn_close->geometry(), QRect(650, 750, 300, 70));
+
+    QSignalSpy spy(&page, &EndingScreen::return_title_signal);
+    page.btn_close->click();
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestEndingScreen::nothing_skips_before_the_first_paint()
+{
+    HandClockEnding page(sample_facts());
+    page.now = 60'000;
+    page.skip_to_end();
+    QVERIFY(page.rolling());
+    QVERIFY(page.btn_close->isHidden());
+    QCOMPARE(page.scroll_y(), 0.0);
 }
 
 void TestEndingScreen::a_missing_or_undecodable_background_gives_the_plain_fill_data()

@@ -70,6 +70,9 @@ class TestMapTile : public QObject {
     Q_OBJECT
 private slots:
     void a_new_tile_is_empty_with_the_starting_icon_size();
+    void an_empty_tile_names_its_terrain_in_the_tooltip_data();
+    void an_empty_tile_names_its_terrain_in_the_tooltip();
+    void a_changed_terrain_shows_in_the_tooltip_at_the_next_refresh();
     void the_tile_reads_its_cell_with_row_as_x_and_column_as_y();
     void the_parts_of_a_built_tile_are_placed_by_size_border_and_level_data();
     void the_parts_of_a_built_tile_are_placed_by_size_border_and_level();
@@ -97,6 +100,36 @@ void TestMapTile::a_new_tile_is_empty_with_the_starting_icon_size()
     QCOMPARE(tile.toolTip(), QString());
     QCOMPARE(tile.font_size(), 24);
     QVERIFY(tile.hasMouseTracking());
+}
+
+void TestMapTile::an_empty_tile_names_its_terrain_in_the_tooltip_data()
+{
+    QTest::addColumn<TerrainType>("terrain");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("plain") << TerrainType::PLAIN << u"平地"_s;
+    QTest::newRow("lowland") << TerrainType::LOWLAND << u"低地"_s;
+    QTest::newRow("mountain") << TerrainType::MOUNTAIN << u"山地"_s;
+    QTest::newRow("water") << TerrainType::WATER << u"水源"_s;
+}
+
+void TestMapTile::an_empty_tile_names_its_terrain_in_the_tooltip()
+{
+    QFETCH(TerrainType, terrain);
+    Cell cell = cell_at(3, 4, terrain);
+    MapTile tile(cell);
+    tile.refresh_visuals(50, 24);
+    QTEST(tile.toolTip(), "tooltip");
+}
+
+// A loaded game brings its own terrain under tiles that stay empty and keep their size.
+void TestMapTile::a_changed_terrain_shows_in_the_tooltip_at_the_next_refresh()
+{
+    Cell cell = cell_at(0, 0, TerrainType::LOWLAND);
+    MapTile tile(cell);
+    tile.refresh_visuals(50, 24);
+    cell.terrain = TerrainType::MOUNTAIN;
+    tile.refresh_visuals(50, 24);
+    QCOMPARE(tile.toolTip(), u"山地"_s);
 }
 
 void TestMapTile::the_tile_reads_its_cell_with_row_as_x_and_column_as_y()
@@ -236,7 +269,7 @@ void TestMapTile::a_cleared_cell_goes_back_to_the_empty_look()
     cell.set_facility(std::nullopt, nullptr);
     tile.refresh_visuals(50, 24);
     QCOMPARE(tile.text(), QString());
-    QCOMPARE(tile.toolTip(), QString());
+    QCOMPARE(tile.toolTip(), u"平地"_s);
     QCOMPARE(cell.level, 1);
     QVERIFY(render(tile) != built);
 }

@@ -79,6 +79,8 @@ Q_DECLARE_METATYPE(Trade)
 class TestPageShares : public QObject {
     Q_OBJECT
 private slots:
+    void the_founding_button_says_when_the_cash_is_below_the_least_capital_data();
+    void the_founding_button_says_when_the_cash_is_below_the_least_capital();
     void lots_bought_from_the_card_cross_the_thresholds_with_their_boxes_data();
     void lots_bought_from_the_card_cross_the_thresholds_with_their_boxes();
     void a_purchase_with_cash_exactly_the_price_leaves_zero_and_moves_nothing_else();
@@ -522,6 +524,36 @@ void TestPageShares::a_founded_company_named_with_markup_shows_it_literally()
     f.press_buy(made);
     QCOMPARE(f.prompt().calls().last().text,
              u"【<b>x</b>】の株式を100株購入します。\n総額: $200,000\n購入しますか？"_s);
+}
+
+void TestPageShares::the_founding_button_says_when_the_cash_is_below_the_least_capital_data()
+{
+    QTest::addColumn<Money>("cash");
+    QTest::addColumn<bool>("too_little");
+    QTest::newRow("one dollar short") << Money(999'999) << true;
+    QTest::newRow("exactly the least capital") << Money(1'000'000) << false;
+    QTest::newRow("plenty") << Money(10'000'000) << false;
+    QTest::newRow("in the red") << Money(-5'000) << true;
+}
+
+void TestPageShares::the_founding_button_says_when_the_cash_is_below_the_least_capital()
+{
+    QFETCH(Money, cash);
+    QFETCH(bool, too_little);
+    const QString refusal =
+        u"資金が $1,000,000 に届かないため、子会社を設立できません (資本金は $1,000,000 から)"_s;
+
+    // The cash moves away from the starting amount, as after a month or a purchase.
+    PageFixture f(too_little ? 2'000'000 : 0);
+    QCOMPARE(f.screen().btn_subsidiary->toolTip() == refusal, !too_little);
+    f.player()->cash = cash;
+    f.screen().update_ui();
+    QCOMPARE(f.screen().btn_subsidiary->toolTip() == refusal, too_little);
+
+    // The dialog itself still opens, as the button always did.
+    f.prompt().then_subsidiary(std::nullopt);
+    f.screen().btn_subsidiary->click();
+    QCOMPARE(f.prompt().calls_of(u"found_subsidiary"_s).size(), 1);
 }
 
 QTEST_MAIN(TestPageShares)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/catalogue.h"
+
+#include <QString>
+
+// The build palette's tooltip for one facility: price, monthly income and upkeep, what it
+// makes and uses of power, water and food, and where it may stand.
+QString facility_tooltip(FacilityKey key);
