@@ -19,6 +19,7 @@ ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     // monthly refresh. Charts with slopes and curves turn it on for themselves.
     setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
+    setMinimumHeight(MINIMUM_HEIGHT);
     QChart* c = chart();
     c->setTitleFont(chart_font(TITLE_POINTS));
     c->legend()->setFont(chart_font(TICK_POINTS));

@@ -30,6 +30,9 @@ public:
     static QString plain(const QString& text);
 
 protected:
+    // The least height at which nothing of the chart overlaps or gets cut.
+    static constexpr int MINIMUM_HEIGHT = 260;
+
     // Hides every series, axis, the legend and the title and shows only `text`.
     void show_notice(const QString& text);
     // Takes the notice away and shows the series and axes again.

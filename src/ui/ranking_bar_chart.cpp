@@ -1,11 +1,16 @@
 #include "ui/ranking_bar_chart.h"
 
+#include "ui/chart_font.h"
+
 #include <QBarCategoryAxis>
+#include <QFontMetrics>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
+#include <QCursor>
 #include <QSet>
+#include <QToolTip>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +32,14 @@ QStringList distinct(const QStringList& names)
 }
 }
 
+int RankingBarChart::height_for_names(qsizetype count) const
+{
+    const int line = QFontMetrics(chart_font(TICK_POINTS)).height();
+    const int chrome = QFontMetrics(chart_font(TITLE_POINTS)).height()
+                       + QFontMetrics(chart_font(LABEL_POINTS)).height() + line + 48;
+    return chrome + int(count) * (line + 6);
+}
+
 RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400), parent)
 {
     QChart* c = chart();
@@ -44,6 +57,15 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     set_dotted_grid(names_, false);
     c->addAxis(names_, Qt::AlignLeft);
     series_->attachAxis(names_);
+
+    connect(series_, &QHorizontalStackedBarSeries::hovered, this,
+            [this](bool over, int, QBarSet* set) {
+                const qsizetype rank = series_->barSets().indexOf(set);
+                if (over && rank >= 0 && rank < full_names_.size())
+                    QToolTip::showText(QCursor::pos(), full_names_[rank], this);
+                else
+                    QToolTip::hideText();
+            });
 
     values_ = new QValueAxis;
     style_axis(values_, QString());
@@ -72,11 +94,19 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
         series_->remove(sets.takeLast()); // deletes the set
     }
 
+    full_names_.clear();
+    for (const ChartEntry& bar : bars)
+        full_names_ << bar.label;
+    const int height = std::max(MINIMUM_HEIGHT, height_for_names(n));
+    if (minimumHeight() != height)
+        setMinimumHeight(height);
+
     // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    const QFontMetrics metrics(names_->labelsFont());
     qreal largest = 0;
     QStringList names;
     for (qsizetype rank = n - 1; rank >= 0; --rank)
-        names << plain(bars[size_t(rank)].label);
+        names << plain(metrics.elidedText(bars[size_t(rank)].label, Qt::ElideRight, NAME_WIDTH));
     for (qsizetype rank = 0; rank < n; ++rank) {
         const ChartEntry& bar = bars[size_t(rank)];
         QList<qreal> row(n, 0);
