@@ -101,12 +101,7 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
     if (minimumHeight() != height)
         setMinimumHeight(height);
 
-    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
-    const QFontMetrics metrics(names_->labelsFont());
     qreal largest = 0;
-    QStringList names;
-    for (qsizetype rank = n - 1; rank >= 0; --rank)
-        names << plain(metrics.elidedText(bars[size_t(rank)].label, Qt::ElideRight, NAME_WIDTH));
     for (qsizetype rank = 0; rank < n; ++rank) {
         const ChartEntry& bar = bars[size_t(rank)];
         QList<qreal> row(n, 0);
@@ -117,8 +112,27 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
             sets[rank]->setColor(color);
         largest = std::max(largest, qreal(bar.value));
     }
+    set_names();
+    set_value_range(values_, 0, largest);
+}
+
+void RankingBarChart::resizeEvent(QResizeEvent* event)
+{
+    ChartCanvas::resizeEvent(event);
+    set_names();
+}
+
+void RankingBarChart::set_names()
+{
+    // The chart gives its names at most about a third of its width; longer ones are cut
+    // short here, where the ellipsis shows, rather than by the chart at the window's edge.
+    const int room = std::min(NAME_WIDTH, width() / 3);
+    const QFontMetrics metrics(names_->labelsFont());
+    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    QStringList names;
+    for (qsizetype rank = full_names_.size() - 1; rank >= 0; --rank)
+        names << plain(metrics.elidedText(full_names_[rank], Qt::ElideRight, room));
     names = distinct(names);
     if (names_->categories() != names)
         names_->setCategories(names);
-    set_value_range(values_, 0, largest);
 }

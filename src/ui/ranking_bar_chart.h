@@ -25,7 +25,12 @@ public:
     // The widest a name may grow before it is cut short with an ellipsis.
     static constexpr int NAME_WIDTH = 180;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The axis names from the full ones, cut to fit the chart's width.
+    void set_names();
     // Title, ticks and axis title, and a line with a little air for every name.
     int height_for_names(qsizetype count) const;
 

@@ -5,6 +5,8 @@
 #include "ui/ranking_bar_chart.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QGraphicsScene>
@@ -54,6 +56,31 @@ QList<ShownName> shown_names(RankingBarChart& chart)
     return out;
 }
 
+void add_size_rows()
+{
+    QTest::addColumn<QSize>("size");
+    for (QSize size : SIZES)
+        QTest::newRow(qPrintable(size_tag(size))) << size;
+}
+
+// Where every visible widget of the page's top row stands, keyed by a path of names.
+QMap<QString, QRect> top_row_places(GameScreen& page)
+{
+    QMap<QString, QRect> out;
+    QWidget* right = page.tabs->parentWidget();
+    out.insert(u"map"_s, QRect(page.map_scroll->mapTo(&page, QPoint()), page.map_scroll->size()));
+    const QList<QWidget*> widgets = right->findChildren<QWidget*>();
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QWidget* w = widgets[i];
+        if (w->isVisible() && !page.tabs->isAncestorOf(w))
+            out.insert(u"%1 %2 %3"_s.arg(i).arg(QString::fromLatin1(w->metaObject()->className()),
+                                               w->objectName()),
+                       QRect(w->mapTo(&page, QPoint()), w->size()));
+    }
+    out.insert(u"tabs"_s, QRect(page.tabs->mapTo(&page, QPoint()), page.tabs->size()));
+    return out;
+}
+
 } // namespace
 
 // How the game page holds up at the common desktop sizes.
@@ -63,6 +90,8 @@ private slots:
     void initTestCase();
     void every_ranking_bar_carries_its_own_readable_name_data();
     void every_ranking_bar_carries_its_own_readable_name();
+    void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
+    void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
 
 void TestPageLayout::initTestCase()
@@ -108,10 +137,50 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
     QCOMPARE(shown, expected);
     for (qsizetype i = 0; i < names.size(); ++i) {
         QVERIFY2(chart->rect().contains(names[i].rect.toAlignedRect()),
-                 qPrintable(names[i].text + u" is cut"_s));
+                 qPrintable(names[i].text + u" is cut: "_s + QDebug::toString(names[i].rect)));
         for (qsizetype j = i + 1; j < names.size(); ++j)
             QVERIFY2(!names[i].rect.intersects(names[j].rect),
                      qPrintable(names[i].text + u" overlaps "_s + names[j].text));
+    }
+}
+
+void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    page.set_speed(10.0);
+    page.timer->stop(); // months are stepped by hand; the header still reads x10
+    page.process_month();
+    QApplication::processEvents();
+    const QMap<QString, QRect> first = top_row_places(page);
+
+    // Map 4 : right panel 2, within the layout's spacing.
+    const int map = first[u"map"_s].width();
+    const int right = page.tabs->parentWidget()->width();
+    QVERIFY2(std::abs(map - 2 * right) <= 12, qPrintable(u"map %1, right %2"_s.arg(map).arg(right)));
+
+    // One- and two-digit months, every economy word, growing and negative amounts and, half
+    // way, a name far longer than the status line.
+    const double factors[] = {0.9, 1.0, 1.2};
+    for (int month = 0; month < 24; ++month) {
+        page.game().economy_factor = factors[month % 3];
+        f.player()->cash = month % 2 ? -123'456'789'012 : month * 1'000'000'000LL;
+        if (month == 12)
+            f.player()->name = u"株式会社とても長い名前の会社"_s.repeated(5) + u"ABCDE"_s;
+        page.process_month();
+        QApplication::processEvents();
+        const QMap<QString, QRect> now = top_row_places(page);
+        for (auto it = first.begin(); it != first.end(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(),
+                     qPrintable(u"%1 moved in month %2 to %3"_s.arg(it.key()).arg(month).arg(
+                                 QDebug::toString(now.value(it.key())))));
     }
 }
 
