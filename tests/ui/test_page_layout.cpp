@@ -2,7 +2,9 @@
 #include "page_fixture.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
+#include "ui/pie_item.h"
 #include "ui/ranking_bar_chart.h"
+#include "ui/share_pie_chart.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -90,6 +92,8 @@ private slots:
     void initTestCase();
     void every_ranking_bar_carries_its_own_readable_name_data();
     void every_ranking_bar_carries_its_own_readable_name();
+    void pie_labels_stand_apart_data();
+    void pie_labels_stand_apart();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -141,6 +145,46 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
         for (qsizetype j = i + 1; j < names.size(); ++j)
             QVERIFY2(!names[i].rect.intersects(names[j].rect),
                      qPrintable(names[i].text + u" overlaps "_s + names[j].text));
+    }
+}
+
+void TestPageLayout::pie_labels_stand_apart_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::pie_labels_stand_apart()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    // Six similar slices and a thin one, the case where names fell over names.
+    const Money sales[] = {100, 98, 96, 94, 92, 90, 3};
+    for (int i = 0; i < 7; ++i)
+        f.company(i)->current_year_sales_by_type[size_t(index_of(FacilityKey::waterworks))] =
+            sales[i] * 1000;
+    f.company(2)->name = u"株式会社とても長い名前の会社"_s.repeated(5);
+    show_at(f.screen(), size);
+    f.screen().tabs->setCurrentIndex(3);
+    QApplication::processEvents();
+
+    SharePieChart* chart = f.screen().industry_tab->share_chart();
+    const PieItem& pie = chart->pie();
+    const std::vector<PieItem::Placement> places = pie.placements();
+    QCOMPARE(places.size(), size_t(6));
+    QList<QRectF> texts;
+    for (const PieItem::Placement& p : places) {
+        QVERIFY2(QRectF(chart->rect()).contains(p.name), qPrintable(QDebug::toString(p.name)));
+        QVERIFY(!p.name.intersects(pie.circle()));
+        texts << p.name;
+        if (!p.share.isEmpty()) {
+            QVERIFY(pie.circle().contains(p.share));
+            texts << p.share;
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].intersects(texts[j]), qPrintable(QDebug::toString(texts[i])
+                                                                + QDebug::toString(texts[j])));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -86,6 +88,11 @@ void TestPageScreenshots::the_pages_at_each_size()
     for (int i = 0; i < page.tabs->count(); ++i) {
         page.tabs->setCurrentIndex(i);
         grab(page, u"%1_tab%2.png"_s.arg(tag).arg(i));
+        // The lower part of a tab that scrolls.
+        if (auto* scroll = page.tabs->currentWidget()->findChild<QScrollArea*>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
+        }
     }
 }
 
