@@ -244,6 +244,9 @@ QWidget* GameScreen::build_resources_tab()
 {
     auto* page = new QWidget(tabs);
     auto* layout = new QHBoxLayout(page);
+    // Three tables side by side in a third of a 1366 px screen: every pixel is theirs.
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
     panel_power = new ResourcePanel(u"電力"_s, u"⚡"_s, u"#fbc02d"_s, page);
     panel_water = new ResourcePanel(u"水"_s, u"💧"_s, u"#039be5"_s, page);
     panel_food = new ResourcePanel(u"食料"_s, u"🌾"_s, u"#7cb342"_s, page);

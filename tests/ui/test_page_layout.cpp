@@ -4,10 +4,12 @@
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
 #include "ui/ranking_bar_chart.h"
+#include "ui/resource_panel.h"
 #include "ui/share_pie_chart.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -94,6 +96,8 @@ private slots:
     void every_ranking_bar_carries_its_own_readable_name();
     void pie_labels_stand_apart_data();
     void pie_labels_stand_apart();
+    void resource_panels_keep_their_natural_heights_data();
+    void resource_panels_keep_their_natural_heights();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -185,6 +189,27 @@ void TestPageLayout::pie_labels_stand_apart()
         for (qsizetype j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!texts[i].intersects(texts[j]), qPrintable(QDebug::toString(texts[i])
                                                                 + QDebug::toString(texts[j])));
+    }
+}
+
+void TestPageLayout::resource_panels_keep_their_natural_heights_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::resource_panels_keep_their_natural_heights()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    show_at(f.screen(), size);
+    f.screen().tabs->setCurrentIndex(4);
+    QApplication::processEvents();
+    for (ResourcePanel* panel : {f.screen().panel_power, f.screen().panel_water,
+                                 f.screen().panel_food}) {
+        QCOMPARE(panel->lbl_header->height(), panel->lbl_header->sizeHint().height());
+        QCOMPARE(panel->lbl_detail->height(), panel->lbl_detail->sizeHint().height());
+        // The tab's spare height stays empty below the bar.
+        QVERIFY(panel->bar->geometry().bottom() + 20 < panel->height());
     }
 }
 
