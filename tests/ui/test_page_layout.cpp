@@ -6,6 +6,7 @@
 #include "ui/ranking_bar_chart.h"
 #include "ui/resource_panel.h"
 #include "ui/share_pie_chart.h"
+#include "ui/title_screen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -98,6 +99,8 @@ private slots:
     void pie_labels_stand_apart();
     void resource_panels_keep_their_natural_heights_data();
     void resource_panels_keep_their_natural_heights();
+    void no_two_widgets_of_the_title_page_overlap_data();
+    void no_two_widgets_of_the_title_page_overlap();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -210,6 +213,34 @@ void TestPageLayout::resource_panels_keep_their_natural_heights()
         QCOMPARE(panel->lbl_detail->height(), panel->lbl_detail->sizeHint().height());
         // The tab's spare height stays empty below the bar.
         QVERIFY(panel->bar->geometry().bottom() + 20 < panel->height());
+    }
+}
+
+void TestPageLayout::no_two_widgets_of_the_title_page_overlap_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
+{
+    QFETCH(QSize, size);
+    TitleScreen page;
+    show_at(page, size);
+    QList<QWidget*> shown;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        if (w->isVisible())
+            shown << w;
+    }
+    for (QWidget* a : shown) {
+        const QRect place(a->mapTo(&page, QPoint()), a->size());
+        QVERIFY2(page.rect().contains(place), qPrintable(a->metaObject()->className()));
+        for (QWidget* b : shown) {
+            if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            QVERIFY2(!place.intersects(QRect(b->mapTo(&page, QPoint()), b->size())),
+                     qPrintable(u"%1 and %2"_s.arg(QString::fromLatin1(a->metaObject()->className()),
+                                                  QString::fromLatin1(b->metaObject()->className()))));
+        }
     }
 }
 
