@@ -334,9 +334,16 @@ void GameScreen::add_log(const QString& text, const QString& color)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(u"[%1年%2月]"_s.arg(game_->year).arg(game_->month), prefix_format);
     cursor.insertText(u' ' + text, line_format);
+    scroll_log_to_end();
+}
 
+void GameScreen::scroll_log_to_end()
+{
     QScrollBar* bar = msg_log->verticalScrollBar();
     bar->setValue(bar->maximum());
+    // A whole log set at once is laid out in pieces after this call returns; once that
+    // is done the bottom has moved, so it is looked for again.
+    QTimer::singleShot(0, msg_log, [bar] { bar->setValue(bar->maximum()); });
 }
 
 void GameScreen::on_tab_changed(int index)

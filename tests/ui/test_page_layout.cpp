@@ -17,7 +17,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTabWidget>
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +106,8 @@ private slots:
     void resource_panels_keep_their_natural_heights();
     void no_two_widgets_of_the_title_page_overlap_data();
     void no_two_widgets_of_the_title_page_overlap();
+    void the_newest_log_line_shows_after_a_load_data();
+    void the_newest_log_line_shows_after_a_load();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -242,6 +249,37 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
                                                   QString::fromLatin1(b->metaObject()->className()))));
         }
     }
+}
+
+void TestPageLayout::the_newest_log_line_shows_after_a_load_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_newest_log_line_shows_after_a_load()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    for (int i = 0; i < 40; ++i)
+        page.add_log(u"行 %1"_s.arg(i));
+    f.prompt().then_message();
+    page.save_game();
+    page.msg_log->verticalScrollBar()->setValue(0); // as if the player had read back
+    f.prompt().then_yes_no(true).then_message();
+    page.load_game();
+    QDir::setCurrent(previous);
+    QTest::qWait(50);
+
+    QTextCursor end(page.msg_log->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last_line = page.msg_log->cursorRect(end);
+    QVERIFY2(page.msg_log->viewport()->rect().contains(last_line),
+             qPrintable(QDebug::toString(last_line)));
 }
 
 void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change_data()
