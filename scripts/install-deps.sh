@@ -10,6 +10,7 @@ PACKAGES=(
   libgl-dev libqt6opengl6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji fontconfig
+  qt6-translations-l10n
   xvfb xauth
 )
 

@@ -1,11 +1,13 @@
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
+    // The standard boxes' buttons in Japanese like everything else; English without it.
+    QTranslator qt_japanese;
+    if (load_qt_japanese(qt_japanese))
+        QApplication::installTranslator(&qt_japanese);
 
     const QString icon = resource_path(QStringLiteral("icon.png"));
     if (QFileInfo::exists(icon))
