@@ -9,6 +9,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLocale>
 #include <QValueAxis>
 #include <cmath>
 
@@ -68,6 +69,12 @@ void ChartCanvas::hide_notice()
         series->setVisible(true);
     for (QAbstractAxis* axis : c->axes())
         axis->setVisible(true);
+}
+
+void ChartCanvas::group_thousands()
+{
+    chart()->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart()->setLocalizeNumbers(true);
 }
 
 void ChartCanvas::set_title(const QString& title)

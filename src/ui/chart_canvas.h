@@ -39,6 +39,9 @@ protected:
     void hide_notice();
 
     void set_title(const QString& title);
+    // Value labels with comma thousands separators ("1,500,000,000"), for charts whose
+    // every value axis counts dollars; a year axis would read "2,030".
+    void group_thousands();
     void style_axis(QAbstractAxis* axis, const QString& title);
     static void set_dotted_grid(QAbstractAxis* axis, bool on);
     // Sets the range and lets the axis round it to tidy ticks.

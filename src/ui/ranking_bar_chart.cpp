@@ -70,6 +70,7 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     values_ = new QValueAxis;
     style_axis(values_, QString());
     values_->setLabelFormat(u"%.0f"_s);
+    group_thousands();
     set_dotted_grid(values_, true);
     c->addAxis(values_, Qt::AlignBottom);
     series_->attachAxis(values_);
