@@ -3,6 +3,7 @@
 #include "ui/create_subsidiary_dialog.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +62,9 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(initial);
+    // Room for a company name at a glance; a longer one scrolls within the field.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(TEXT_FIELD_WIDTH);
     for (QLabel* l : dialog.findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
     if (dialog.exec() != QDialog::Accepted)
