@@ -17,11 +17,18 @@ int main(int argc, char* argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
     QApplication app(argc, argv);
+    // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setOrganizationDomain(QStringLiteral("corvane.org"));
+    QApplication::setApplicationName(QStringLiteral("Corvane RTS"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
-    // The standard boxes' buttons in Japanese like everything else; English without it.
-    QTranslator qt_japanese;
-    if (load_qt_japanese(qt_japanese))
-        QApplication::installTranslator(&qt_japanese);
+
+    // The game speaks Japanese whatever the system language, Qt's own buttons included.
+    QTranslator qt_texts;
+    if (load_qt_japanese(qt_texts))
+        QApplication::installTranslator(&qt_texts);
 
     const QString icon = resource_path(QStringLiteral("icon.png"));
     if (QFileInfo::exists(icon))
