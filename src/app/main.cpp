@@ -1,13 +1,12 @@
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -28,8 +27,7 @@ int main(int argc, char* argv[])
 
     // The game speaks Japanese whatever the system language, Qt's own buttons included.
     QTranslator qt_texts;
-    if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (load_qt_japanese(qt_texts))
         QApplication::installTranslator(&qt_texts);
 
     const QString icon = resource_path(QStringLiteral("icon.png"));

@@ -9,6 +9,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLocale>
 #include <QValueAxis>
 #include <cmath>
 
@@ -19,6 +20,7 @@ ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     // monthly refresh. Charts with slopes and curves turn it on for themselves.
     setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
+    setMinimumHeight(MINIMUM_HEIGHT);
     QChart* c = chart();
     c->setTitleFont(chart_font(TITLE_POINTS));
     c->legend()->setFont(chart_font(TICK_POINTS));
@@ -67,6 +69,12 @@ void ChartCanvas::hide_notice()
         series->setVisible(true);
     for (QAbstractAxis* axis : c->axes())
         axis->setVisible(true);
+}
+
+void ChartCanvas::group_thousands()
+{
+    chart()->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart()->setLocalizeNumbers(true);
 }
 
 void ChartCanvas::set_title(const QString& title)

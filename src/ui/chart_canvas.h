@@ -30,12 +30,18 @@ public:
     static QString plain(const QString& text);
 
 protected:
+    // The least height at which nothing of the chart overlaps or gets cut.
+    static constexpr int MINIMUM_HEIGHT = 260;
+
     // Hides every series, axis, the legend and the title and shows only `text`.
     void show_notice(const QString& text);
     // Takes the notice away and shows the series and axes again.
     void hide_notice();
 
     void set_title(const QString& title);
+    // Value labels with comma thousands separators ("1,500,000,000"), for charts whose
+    // every value axis counts dollars; a year axis would read "2,030".
+    void group_thousands();
     void style_axis(QAbstractAxis* axis, const QString& title);
     static void set_dotted_grid(QAbstractAxis* axis, bool on);
     // Sets the range and lets the axis round it to tidy ticks.

@@ -1,5 +1,7 @@
 #include "ui/company_card.h"
 
+#include "ui/eliding_label.h"
+
 #include "model/company.h"
 
 #include <QFont>
@@ -90,7 +92,9 @@ void CompanyCard::build_header()
         u"background-color: %1; border: 1px solid #999;"_s.arg(company_->color));
     header->addWidget(lbl_color);
 
-    lbl_name = plain_label(u"lbl_name"_s, this);
+    // A long name ends in an ellipsis rather than widening the card past its list.
+    lbl_name = new ElidingLabel(this);
+    lbl_name->setObjectName(u"lbl_name"_s);
     lbl_name->setFont(QFont(u"Meiryo UI"_s, 12, QFont::Bold));
     header->addWidget(lbl_name);
 

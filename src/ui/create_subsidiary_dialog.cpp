@@ -45,6 +45,7 @@ CreateSubsidiaryDialog::CreateSubsidiaryDialog(Random& random, Money max_cash, Q
     spin_cash->setValue(int(MIN_CAPITAL));
     spin_cash->setSingleStep(500'000);
     spin_cash->setSuffix(u" $"_s);
+    spin_cash->setGroupSeparatorShown(true); // "20,000,000 $", not eight digits to count
     form->addRow(u"初期資本金:"_s, spin_cash);
 
     layout->addLayout(form);

@@ -5,6 +5,7 @@
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 
+#include "ui/eliding_label.h"
 #include "ui/group_title_style.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
@@ -29,6 +30,22 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The width `label` needs for the longest of `texts` in the look `style` gives it.
+int widest_text(QLabel* label, const QString& style, const QStringList& texts)
+{
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setStyleSheet(style);
+    int widest = 0;
+    for (const QString& text : texts) {
+        probe.setText(text);
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    return widest + 4;
+}
+}
 
 GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
                        std::unique_ptr<Random> random, Prompt* prompt)
@@ -83,6 +100,7 @@ void GameScreen::build_top_row(QVBoxLayout* root)
 void GameScreen::build_right_panel(QHBoxLayout* top_row)
 {
     auto* right = new QWidget(this);
+    right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* panel = new QVBoxLayout(right);
     top_row->addWidget(right, 2);
 
@@ -91,6 +109,10 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     btn_credits = new QPushButton(u"🎬 スタッフロール"_s, right);
     btn_credits->setStyleSheet(
         u"background-color: #ffd700; color: black; font-weight: bold; border-radius: 5px;"_s);
+    // Its place stays reserved while hidden, so showing it moves nothing under the pointer.
+    QSizePolicy keep_place = btn_credits->sizePolicy();
+    keep_place.setRetainSizeWhenHidden(true);
+    btn_credits->setSizePolicy(keep_place);
     btn_credits->hide();
     connect(btn_credits, &QPushButton::clicked, this, &GameScreen::request_credits);
     panel->addWidget(btn_credits);
@@ -98,9 +120,9 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     lbl_help = new QLabel(
         u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
     lbl_help->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
+    lbl_help->setWordWrap(true);
     auto* help_row = new QHBoxLayout;
-    help_row->addWidget(lbl_help);
-    help_row->addStretch();
+    help_row->addWidget(lbl_help, 1);
     terrain_legend = new TerrainLegend(right);
     help_row->addWidget(terrain_legend);
     panel->addLayout(help_row);
@@ -109,11 +131,12 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
                           u"[Ctrl+S] 保存 | [Ctrl+O] 読込"_s,
                           right);
     lbl_keys->setStyleSheet(u"color: #555; font-size: 12px;"_s);
+    lbl_keys->setWordWrap(true);
     panel->addWidget(lbl_keys);
 
     auto* status_row = new QHBoxLayout;
-    lbl_player_status = new QLabel(right);
-    lbl_player_status->setTextFormat(Qt::PlainText); // the company name is the player's own text
+    // Plain text that elides: the company name is the player's own and may be very long.
+    lbl_player_status = new ElidingLabel(right);
     lbl_player_status->setStyleSheet(
         u"background-color: #fff; padding: 10px; border-radius: 5px; font-weight: bold;"_s);
     status_row->addWidget(lbl_player_status, 1);
@@ -128,14 +151,25 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
 
 void GameScreen::build_header(QVBoxLayout* panel)
 {
+    // Three short rows, so that the header fits the right third of a 1366 px screen:
+    // date and economy, files and the way out, the clock's speeds.
     auto* header = new QGroupBox(this);
-    auto* row = new QHBoxLayout(header);
+    auto* rows = new QVBoxLayout(header);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
 
     lbl_date = new QLabel(u"📅 %1年%2月"_s.arg(game_->year).arg(game_->month), header);
     lbl_date->setStyleSheet(u"font-size: 16px; font-weight: bold;"_s);
     row->addWidget(lbl_date);
     lbl_economy = new QLabel(u"景気: 普通"_s, header);
     row->addWidget(lbl_economy);
+    row->addStretch();
+    // Widths that fit the longest texts, so nothing moves as the month or the words change.
+    lbl_date->setFixedWidth(widest_text(lbl_date, u"font-size: 16px; font-weight: bold;"_s,
+                                        {u"📅 8888年12月 (停止)"_s, u"📅 8888年12月 (再生)"_s,
+                                         u"📅 8888年12月 (x10)"_s}));
+    lbl_economy->setFixedWidth(widest_text(lbl_economy, u"font-weight: bold;"_s,
+                                           {u"景気: 好景気"_s, u"景気: 普通"_s, u"景気: 不況"_s}));
 
     auto button = [&](const QString& text, auto on_click) {
         auto* b = new QPushButton(text, header);
@@ -143,14 +177,20 @@ void GameScreen::build_header(QVBoxLayout* panel)
         row->addWidget(b);
         return b;
     };
+    row = new QHBoxLayout;
+    rows->addLayout(row);
     btn_save = button(u"💾 保存"_s, [this] { save_game(); });
     btn_load = button(u"📂 読込"_s, [this] { load_game(); });
+    row->addStretch();
+    btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
+    row = new QHBoxLayout;
+    rows->addLayout(row);
     btn_play = button(u"▶ 再生"_s, [this] { set_speed(1.0); });
     btn_pause = button(u"⏸ 停止"_s, [this] { stop_game(); });
     btn_x2 = button(u"⏩x2"_s, [this] { set_speed(2.0); });
     btn_x4 = button(u"⏩x4"_s, [this] { set_speed(4.0); });
     btn_x10 = button(u"🚀x10"_s, [this] { set_speed(10.0); });
-    btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
+    row->addStretch();
 
     // The button of the clock's speed stays pressed in, so the speed shows at a glance.
     const QString checked = u"QPushButton:checked { background-color: #b3e5fc; "
@@ -185,6 +225,12 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     graph_tab = new AnalysisTab(game().player_company, tabs);
     tabs->addTab(graph_tab, u"📈 経営分析"_s);
 
+    // On a narrow panel every tab stays in view, shortened, with its full title on hover.
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideRight);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabToolTip(i, tabs->tabText(i));
+
     panel->addWidget(tabs);
 }
 
@@ -212,6 +258,7 @@ QWidget* GameScreen::build_stock_tab()
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cards_container = new QWidget;
     cards_layout = new QVBoxLayout(cards_container);
     cards_layout->setContentsMargins(0, 0, 0, 0);
@@ -228,6 +275,9 @@ QWidget* GameScreen::build_resources_tab()
 {
     auto* page = new QWidget(tabs);
     auto* layout = new QHBoxLayout(page);
+    // Three tables side by side in a third of a 1366 px screen: every pixel is theirs.
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
     panel_power = new ResourcePanel(u"電力"_s, u"⚡"_s, u"#fbc02d"_s, page);
     panel_water = new ResourcePanel(u"水"_s, u"💧"_s, u"#039be5"_s, page);
     panel_food = new ResourcePanel(u"食料"_s, u"🌾"_s, u"#7cb342"_s, page);
@@ -318,9 +368,16 @@ void GameScreen::add_log(const QString& text, const QString& color)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(u"[%1年%2月]"_s.arg(game_->year).arg(game_->month), prefix_format);
     cursor.insertText(u' ' + text, line_format);
+    scroll_log_to_end();
+}
 
+void GameScreen::scroll_log_to_end()
+{
     QScrollBar* bar = msg_log->verticalScrollBar();
     bar->setValue(bar->maximum());
+    // A whole log set at once is laid out in pieces after this call returns; once that
+    // is done the bottom has moved, so it is looked for again.
+    QTimer::singleShot(0, msg_log, [bar] { bar->setValue(bar->maximum()); });
 }
 
 void GameScreen::on_tab_changed(int index)

@@ -194,6 +194,7 @@ private:
     // The box explaining a refusal; silent refusals show nothing.
     void show_refusal(ActionStatus status);
     void write_log(const LogLine& line);
+    void scroll_log_to_end();
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();

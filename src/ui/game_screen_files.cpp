@@ -48,6 +48,7 @@ void GameScreen::load_game()
     // Every company was replaced: the cards and charts must let go of the old ones before
     // anything is drawn again.
     msg_log->setHtml(loaded.logs);
+    scroll_log_to_end(); // the newest lines in view, as after any new line
     create_company_cards();
     update_ui();
     update_zoom_visuals();

@@ -17,6 +17,8 @@ void GameScreen::build_map(QHBoxLayout* top_row)
     // Z and X must reach the page.
     map_scroll->setFocusPolicy(Qt::NoFocus);
     map_scroll->setWidgetResizable(true);
+    // The map and the right panel share the width 4 : 2 whatever the texts on the right.
+    map_scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     map_widget = new QWidget;
     map_layout = new QGridLayout(map_widget);
     map_layout->setSpacing(1);

@@ -2,6 +2,7 @@
 
 #include "model/company.h"
 #include "rules/industry_sales.h"
+#include "ui/chart_column.h"
 #include "ui/ranking_bar_chart.h"
 #include "ui/share_pie_chart.h"
 
@@ -26,13 +27,11 @@ IndustryRankingTab::IndustryRankingTab(const std::vector<std::unique_ptr<Company
     row->addStretch();
     layout->addLayout(row);
 
-    auto* charts = new QVBoxLayout;
-    charts->setSpacing(0);
-    ranking_ = new RankingBarChart(this);
-    shares_ = new SharePieChart(this);
-    charts->addWidget(ranking_);
-    charts->addWidget(shares_);
-    layout->addLayout(charts, 1);
+    QVBoxLayout* charts = add_chart_column(layout, this);
+    ranking_ = new RankingBarChart;
+    shares_ = new SharePieChart;
+    charts->addWidget(ranking_, 1);
+    charts->addWidget(shares_, 1);
 
     connect(combo_ind, &QComboBox::currentIndexChanged, this, [this] { update_graphs(); });
     update_graphs();

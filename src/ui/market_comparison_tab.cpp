@@ -3,6 +3,7 @@
 #include "model/company.h"
 #include "rules/asset_composition.h"
 #include "rules/asset_ranking.h"
+#include "ui/chart_column.h"
 #include "ui/ranking_bar_chart.h"
 #include "ui/share_pie_chart.h"
 
@@ -15,10 +16,11 @@ MarketComparisonTab::MarketComparisonTab(const std::vector<std::unique_ptr<Compa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ranking_ = new RankingBarChart(this);
-    composition_ = new SharePieChart(this);
-    layout->addWidget(ranking_);
-    layout->addWidget(composition_);
+    QVBoxLayout* column = add_chart_column(layout, this);
+    ranking_ = new RankingBarChart;
+    composition_ = new SharePieChart;
+    column->addWidget(ranking_, 3);
+    column->addWidget(composition_, 2);
     update_graphs();
 }
 

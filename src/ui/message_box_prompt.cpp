@@ -77,9 +77,11 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(initial);
-    // The one text asked for is a company name.
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+    // The one text asked for is a company name: room for it at a glance, and no longer than a name may be.
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
         edit->setMaxLength(Company::MAX_NAME_LENGTH);
+        edit->setMinimumWidth(TEXT_FIELD_WIDTH);
+    }
     for (QLabel* l : dialog.findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
     if (run(dialog) != QDialog::Accepted)

@@ -11,6 +11,8 @@ class QDialog;
 // messages may carry names the player typed.
 class MessageBoxPrompt : public Prompt {
 public:
+    static constexpr int TEXT_FIELD_WIDTH = 360;
+
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;

@@ -13,8 +13,10 @@
 class PieItem : public QGraphicsItem {
 public:
     static constexpr qreal SIZE = 0.62;  // diameter as a share of the smaller plot side
-    static constexpr qreal NAME_AT = 1.1; // name distance, in radii
     static constexpr qreal SHARE_AT = 0.6;
+    // Names stand in two columns beside the pie, joined to their slices by leader lines.
+    static constexpr qreal NAME_GAP = 24;
+    static constexpr int NAME_WIDTH = 160; // at most; longer names end in an ellipsis
 
     explicit PieItem(QGraphicsItem* parent = nullptr);
 
@@ -26,6 +28,16 @@ public:
     const std::vector<ChartEntry>& slices() const { return slices_; }
     QStringList share_texts() const;
 
+    // Where each slice's texts stand, in the item's coordinates.
+    struct Placement {
+        QPointF edge;     // where the leader line leaves the slice
+        QPointF elbow;    // where it turns towards the name
+        QRectF name;      // the name, with the share after it for a thin slice
+        QRectF share;     // the share inside the slice, or empty
+    };
+    QRectF circle() const;
+    std::vector<Placement> placements() const;
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
@@ -34,7 +46,13 @@ private:
     struct Label {
         QStaticText name;
         QStaticText share;
+        QStaticText name_and_share;
     };
+    // The slices' spans in degrees, in order.
+    std::vector<qreal> spans() const;
+    void prepare_label(size_t i, bool name_changed);
+    // The widest a name may be at the present size before it is cut short.
+    int name_room() const;
 
     std::vector<ChartEntry> slices_;
     std::vector<Label> labels_;

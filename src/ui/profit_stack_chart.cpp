@@ -50,6 +50,7 @@ ProfitStackChart::ProfitStackChart(QWidget* parent) : ChartCanvas(QSize(500, 400
     money_ = new QValueAxis;
     style_axis(money_, CompanyHistory::stack_axis_label());
     money_->setLabelFormat(u"%.0f"_s);
+    group_thousands();
     set_dotted_grid(money_, true);
     c->addAxis(money_, Qt::AlignLeft);
 

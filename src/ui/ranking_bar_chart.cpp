@@ -1,11 +1,16 @@
 #include "ui/ranking_bar_chart.h"
 
+#include "ui/chart_font.h"
+
 #include <QBarCategoryAxis>
+#include <QFontMetrics>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
+#include <QCursor>
 #include <QSet>
+#include <QToolTip>
 #include <QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +32,14 @@ QStringList distinct(const QStringList& names)
 }
 }
 
+int RankingBarChart::height_for_names(qsizetype count) const
+{
+    const int line = QFontMetrics(chart_font(TICK_POINTS)).height();
+    const int chrome = QFontMetrics(chart_font(TITLE_POINTS)).height()
+                       + QFontMetrics(chart_font(LABEL_POINTS)).height() + line + 48;
+    return chrome + int(count) * (line + 6);
+}
+
 RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400), parent)
 {
     QChart* c = chart();
@@ -45,9 +58,19 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     c->addAxis(names_, Qt::AlignLeft);
     series_->attachAxis(names_);
 
+    connect(series_, &QHorizontalStackedBarSeries::hovered, this,
+            [this](bool over, int, QBarSet* set) {
+                const qsizetype rank = series_->barSets().indexOf(set);
+                if (over && rank >= 0 && rank < full_names_.size())
+                    QToolTip::showText(QCursor::pos(), full_names_[rank], this);
+                else
+                    QToolTip::hideText();
+            });
+
     values_ = new QValueAxis;
     style_axis(values_, QString());
     values_->setLabelFormat(u"%.0f"_s);
+    group_thousands();
     set_dotted_grid(values_, true);
     c->addAxis(values_, Qt::AlignBottom);
     series_->attachAxis(values_);
@@ -72,11 +95,14 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
         series_->remove(sets.takeLast()); // deletes the set
     }
 
-    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    full_names_.clear();
+    for (const ChartEntry& bar : bars)
+        full_names_ << bar.label;
+    const int height = std::max(MINIMUM_HEIGHT, height_for_names(n));
+    if (minimumHeight() != height)
+        setMinimumHeight(height);
+
     qreal largest = 0;
-    QStringList names;
-    for (qsizetype rank = n - 1; rank >= 0; --rank)
-        names << plain(bars[size_t(rank)].label);
     for (qsizetype rank = 0; rank < n; ++rank) {
         const ChartEntry& bar = bars[size_t(rank)];
         QList<qreal> row(n, 0);
@@ -87,8 +113,27 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
             sets[rank]->setColor(color);
         largest = std::max(largest, qreal(bar.value));
     }
+    set_names();
+    set_value_range(values_, 0, largest);
+}
+
+void RankingBarChart::resizeEvent(QResizeEvent* event)
+{
+    ChartCanvas::resizeEvent(event);
+    set_names();
+}
+
+void RankingBarChart::set_names()
+{
+    // The chart gives its names at most about a third of its width; longer ones are cut
+    // short here, where the ellipsis shows, rather than by the chart at the window's edge.
+    const int room = std::min(NAME_WIDTH, width() / 3);
+    const QFontMetrics metrics(names_->labelsFont());
+    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    QStringList names;
+    for (qsizetype rank = full_names_.size() - 1; rank >= 0; --rank)
+        names << plain(metrics.elidedText(full_names_[rank], Qt::ElideRight, room));
     names = distinct(names);
     if (names_->categories() != names)
         names_->setCategories(names);
-    set_value_range(values_, 0, largest);
 }

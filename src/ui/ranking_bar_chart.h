@@ -22,8 +22,20 @@ public:
     QBarCategoryAxis* name_axis() const { return names_; }
     QValueAxis* value_axis() const { return values_; }
 
+    // The widest a name may grow before it is cut short with an ellipsis.
+    static constexpr int NAME_WIDTH = 180;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The axis names from the full ones, cut to fit the chart's width.
+    void set_names();
+    // Title, ticks and axis title, and a line with a little air for every name.
+    int height_for_names(qsizetype count) const;
+
     QHorizontalStackedBarSeries* series_ = nullptr;
     QBarCategoryAxis* names_ = nullptr;
     QValueAxis* values_ = nullptr;
+    QStringList full_names_; // rank 1 first, for the tooltip of a bar whose name is cut
 };

@@ -20,17 +20,21 @@ ResourcePanel::ResourcePanel(const QString& resource_name_, const QString& icon_
     // Rich text only so the icon takes the colour emoji font; the words stay escaped.
     lbl_header = new QLabel(this);
     lbl_header->setTextFormat(Qt::RichText);
-    lbl_header->setText(emoji_html(icon + u' ' + resource_name));
+    // The icon sits on a white patch: ⚡ is as yellow as the power header itself.
+    lbl_header->setText(u"<span style=\"background-color: #ffffff;\">%1</span> %2"_s.arg(
+        emoji_html(icon), resource_name.toHtmlEscaped()));
     lbl_header->setAlignment(Qt::AlignCenter);
     lbl_header->setStyleSheet(
         u"background-color: %1; color: white; font-weight: bold; padding: 5px; border-radius: 5px;"_s
             .arg(color));
+    lbl_header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(lbl_header);
 
     lbl_detail = new QLabel(u"集計中..."_s, this);
     lbl_detail->setTextFormat(Qt::RichText);
     lbl_detail->setStyleSheet(
         u"background-color: #fff; padding: 10px; border: 1px solid #ddd; border-radius: 5px;"_s);
+    lbl_detail->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(lbl_detail);
 
     bar = new QProgressBar(this);
@@ -40,6 +44,8 @@ ResourcePanel::ResourcePanel(const QString& resource_name_, const QString& icon_
     bar->setFixedHeight(10);
     bar->setStyleSheet(u"QProgressBar::chunk { background-color: %1; }"_s.arg(color));
     layout->addWidget(bar);
+    // Header, table and bar at their own heights; what the tab has over stays below.
+    layout->addStretch(1);
 }
 
 int ResourcePanel::coverage_percent(qint64 prod, qint64 cons)

@@ -4,6 +4,7 @@
 #include "model/resource_path.h"
 #include "ui/music.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -52,6 +54,9 @@ TitleScreen::TitleScreen(QWidget* parent)
     page_layout->setAlignment(Qt::AlignCenter);
     page_layout->addWidget(build_form());
     vol_container = build_volume_box();
+    // The form is centred in what the volume box leaves free, so that on a short screen
+    // the box never covers the quit button.
+    page_layout->setContentsMargins(0, 0, 0, vol_container->height() + CORNER_GAP);
 }
 
 QWidget* TitleScreen::build_form()
@@ -79,6 +84,11 @@ QWidget* TitleScreen::build_form()
     combo_diff->setStyleSheet(INPUT_STYLE);
     for (const auto& [text, cash] : diff_data())
         combo_diff->addItem(text);
+    // The list's own colours for the highlighted entry: the white of the field would
+    // otherwise leave it white on white.
+    combo_diff->setItemDelegate(new QStyledItemDelegate(combo_diff));
+    combo_diff->view()->setStyleSheet(
+        u"selection-background-color: #1565c0; selection-color: white;"_s);
     combo_diff->setCurrentIndex(DEFAULT_DIFFICULTY);
     grid->addWidget(form_label(u"会社名:"_s), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(input_name, 0, 1, Qt::AlignVCenter);

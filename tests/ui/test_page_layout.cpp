@@ -1,0 +1,326 @@
+#include "model/company.h"
+#include "page_fixture.h"
+#include "ui/industry_ranking_tab.h"
+#include "ui/market_comparison_tab.h"
+#include "ui/pie_item.h"
+#include "ui/ranking_bar_chart.h"
+#include "ui/resource_panel.h"
+#include "ui/share_pie_chart.h"
+#include "ui/title_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTabWidget>
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextDocumentFragment>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<QSize> SIZES = {{1366, 768}, {1600, 900}, {1920, 1080}};
+
+QString size_tag(QSize size)
+{
+    return u"%1x%2"_s.arg(size.width()).arg(size.height());
+}
+
+// A page at a fixed window size, shown and laid out.
+void show_at(QWidget& page, QSize size)
+{
+    page.setFixedSize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+}
+
+// The names a ranking chart writes beside its bars, as they stand on the screen.
+struct ShownName {
+    QString text;
+    QRectF rect; // in the chart view's coordinates
+};
+
+QList<ShownName> shown_names(RankingBarChart& chart)
+{
+    const qreal plot_left = chart.chart()->plotArea().left();
+    QList<ShownName> out;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF rect = chart.mapFromScene(text->sceneBoundingRect()).boundingRect();
+        if (rect.right() <= plot_left + 1)
+            out.append({text->toPlainText(), rect});
+    }
+    return out;
+}
+
+void add_size_rows()
+{
+    QTest::addColumn<QSize>("size");
+    for (QSize size : SIZES)
+        QTest::newRow(qPrintable(size_tag(size))) << size;
+}
+
+// Where every visible widget of the page's top row stands, keyed by a path of names.
+QMap<QString, QRect> top_row_places(GameScreen& page)
+{
+    QMap<QString, QRect> out;
+    QWidget* right = page.tabs->parentWidget();
+    out.insert(u"map"_s, QRect(page.map_scroll->mapTo(&page, QPoint()), page.map_scroll->size()));
+    const QList<QWidget*> widgets = right->findChildren<QWidget*>();
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QWidget* w = widgets[i];
+        if (w->isVisible() && !page.tabs->isAncestorOf(w))
+            out.insert(u"%1 %2 %3"_s.arg(i).arg(QString::fromLatin1(w->metaObject()->className()),
+                                               w->objectName()),
+                       QRect(w->mapTo(&page, QPoint()), w->size()));
+    }
+    out.insert(u"tabs"_s, QRect(page.tabs->mapTo(&page, QPoint()), page.tabs->size()));
+    return out;
+}
+
+} // namespace
+
+// How the game page holds up at the common desktop sizes.
+class TestPageLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void every_ranking_bar_carries_its_own_readable_name_data();
+    void every_ranking_bar_carries_its_own_readable_name();
+    void pie_labels_stand_apart_data();
+    void pie_labels_stand_apart();
+    void resource_panels_keep_their_natural_heights_data();
+    void resource_panels_keep_their_natural_heights();
+    void no_two_widgets_of_the_title_page_overlap_data();
+    void no_two_widgets_of_the_title_page_overlap();
+    void the_newest_log_line_shows_after_a_load_data();
+    void the_newest_log_line_shows_after_a_load();
+    void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
+    void the_map_keeps_its_share_of_the_width_as_the_texts_change();
+};
+
+void TestPageLayout::initTestCase()
+{
+    QApplication::setFont(QFont(u"Meiryo UI"_s, 9)); // as the game sets it
+}
+
+void TestPageLayout::every_ranking_bar_carries_its_own_readable_name_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("tab");
+    for (QSize size : SIZES) {
+        QTest::addRow("asset ranking %s", qPrintable(size_tag(size))) << size << 2;
+        QTest::addRow("industry ranking %s", qPrintable(size_tag(size))) << size << 3;
+    }
+}
+
+void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, tab);
+    PageFixture f;
+    // A name far longer than the column of names, on a company that ranks.
+    f.company(3)->name = u"株式会社とても長い名前の会社"_s.repeated(5);
+    f.company(3)->total_assets = 50'000'000;
+    show_at(f.screen(), size);
+    f.screen().tabs->setCurrentIndex(tab);
+    QApplication::processEvents();
+
+    RankingBarChart* chart = tab == 2 ? f.screen().market_tab->ranking_chart()
+                                      : f.screen().industry_tab->ranking_chart();
+    QStringList expected;
+    for (const QString& category : chart->name_axis()->categories())
+        expected << QTextDocumentFragment::fromHtml(category).toPlainText();
+    QCOMPARE(expected.size(), tab == 2 ? 15 : 10);
+
+    const QList<ShownName> names = shown_names(*chart);
+    QStringList shown;
+    for (const ShownName& name : names)
+        shown << name.text;
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QVERIFY2(chart->rect().contains(names[i].rect.toAlignedRect()),
+                 qPrintable(names[i].text + u" is cut: "_s + QDebug::toString(names[i].rect)));
+        for (qsizetype j = i + 1; j < names.size(); ++j)
+            QVERIFY2(!names[i].rect.intersects(names[j].rect),
+                     qPrintable(names[i].text + u" overlaps "_s + names[j].text));
+    }
+}
+
+void TestPageLayout::pie_labels_stand_apart_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::pie_labels_stand_apart()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    // Six similar slices and a thin one, the case where names fell over names.
+    const Money sales[] = {100, 98, 96, 94, 92, 90, 3};
+    for (int i = 0; i < 7; ++i)
+        f.company(i)->current_year_sales_by_type[size_t(index_of(FacilityKey::waterworks))] =
+            sales[i] * 1000;
+    f.company(2)->name = u"株式会社とても長い名前の会社"_s.repeated(5);
+    show_at(f.screen(), size);
+    f.screen().tabs->setCurrentIndex(3);
+    QApplication::processEvents();
+
+    SharePieChart* chart = f.screen().industry_tab->share_chart();
+    const PieItem& pie = chart->pie();
+    const std::vector<PieItem::Placement> places = pie.placements();
+    QCOMPARE(places.size(), size_t(6));
+    QList<QRectF> texts;
+    for (const PieItem::Placement& p : places) {
+        QVERIFY2(QRectF(chart->rect()).contains(p.name), qPrintable(QDebug::toString(p.name)));
+        QVERIFY(!p.name.intersects(pie.circle()));
+        texts << p.name;
+        if (!p.share.isEmpty()) {
+            QVERIFY(pie.circle().contains(p.share));
+            texts << p.share;
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].intersects(texts[j]), qPrintable(QDebug::toString(texts[i])
+                                                                + QDebug::toString(texts[j])));
+    }
+}
+
+void TestPageLayout::resource_panels_keep_their_natural_heights_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::resource_panels_keep_their_natural_heights()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    show_at(f.screen(), size);
+    f.screen().tabs->setCurrentIndex(4);
+    QApplication::processEvents();
+    for (ResourcePanel* panel : {f.screen().panel_power, f.screen().panel_water,
+                                 f.screen().panel_food}) {
+        QCOMPARE(panel->lbl_header->height(), panel->lbl_header->sizeHint().height());
+        QCOMPARE(panel->lbl_detail->height(), panel->lbl_detail->sizeHint().height());
+        // The tab's spare height stays empty below the bar.
+        QVERIFY(panel->bar->geometry().bottom() + 20 < panel->height());
+    }
+}
+
+void TestPageLayout::no_two_widgets_of_the_title_page_overlap_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
+{
+    QFETCH(QSize, size);
+    TitleScreen page;
+    show_at(page, size);
+    QList<QWidget*> shown;
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        if (w->isVisible())
+            shown << w;
+    }
+    for (QWidget* a : shown) {
+        const QRect place(a->mapTo(&page, QPoint()), a->size());
+        QVERIFY2(page.rect().contains(place), qPrintable(a->metaObject()->className()));
+        for (QWidget* b : shown) {
+            if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            QVERIFY2(!place.intersects(QRect(b->mapTo(&page, QPoint()), b->size())),
+                     qPrintable(u"%1 and %2"_s.arg(QString::fromLatin1(a->metaObject()->className()),
+                                                  QString::fromLatin1(b->metaObject()->className()))));
+        }
+    }
+}
+
+void TestPageLayout::the_newest_log_line_shows_after_a_load_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_newest_log_line_shows_after_a_load()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    for (int i = 0; i < 40; ++i)
+        page.add_log(u"行 %1"_s.arg(i));
+    f.prompt().then_message();
+    page.save_game();
+    page.msg_log->verticalScrollBar()->setValue(0); // as if the player had read back
+    f.prompt().then_yes_no(true).then_message();
+    page.load_game();
+    QDir::setCurrent(previous);
+    QTest::qWait(50);
+
+    QTextCursor end(page.msg_log->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last_line = page.msg_log->cursorRect(end);
+    QVERIFY2(page.msg_log->viewport()->rect().contains(last_line),
+             qPrintable(QDebug::toString(last_line)));
+}
+
+void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    page.set_speed(10.0);
+    page.timer->stop(); // months are stepped by hand; the header still reads x10
+    page.process_month();
+    QApplication::processEvents();
+    const QMap<QString, QRect> first = top_row_places(page);
+
+    // Map 4 : right panel 2, within the layout's spacing.
+    const int map = first[u"map"_s].width();
+    const int right = page.tabs->parentWidget()->width();
+    QVERIFY2(std::abs(map - 2 * right) <= 12, qPrintable(u"map %1, right %2"_s.arg(map).arg(right)));
+
+    // One- and two-digit months, every economy word, growing and negative amounts and, half
+    // way, a name far longer than the status line.
+    const double factors[] = {0.9, 1.0, 1.2};
+    for (int month = 0; month < 24; ++month) {
+        page.game().economy_factor = factors[month % 3];
+        f.player()->cash = month % 2 ? -123'456'789'012 : month * 1'000'000'000LL;
+        if (month == 12)
+            f.player()->name = u"株式会社とても長い名前の会社"_s.repeated(5) + u"ABCDE"_s;
+        page.process_month();
+        QApplication::processEvents();
+        const QMap<QString, QRect> now = top_row_places(page);
+        for (auto it = first.begin(); it != first.end(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(),
+                     qPrintable(u"%1 moved in month %2 to %3"_s.arg(it.key()).arg(month).arg(
+                                 QDebug::toString(now.value(it.key())))));
+    }
+}
+
+QTEST_MAIN(TestPageLayout)
+#include "test_page_layout.moc"

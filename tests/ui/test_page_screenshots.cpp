@@ -1,0 +1,100 @@
+#include "model/random.h"
+#include "ui/game_screen.h"
+#include "ui/title_screen.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Writes pictures of the title page and of every tab of a game page two years into play,
+// at the common desktop sizes, for a look by eye; runs only when CORVANE_SCREENSHOT_DIR
+// names a folder (e.g. under Xvfb).
+class TestPageScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void the_pages_at_each_size_data();
+    void the_pages_at_each_size();
+
+private:
+    void grab(QWidget& widget, const QString& name);
+    QString dir_;
+};
+
+void TestPageScreenshots::initTestCase()
+{
+    QApplication::setFont(QFont(u"Meiryo UI"_s, 9)); // as the game sets it
+}
+
+void TestPageScreenshots::init()
+{
+    dir_ = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR");
+    if (dir_.isEmpty())
+        QSKIP("CORVANE_SCREENSHOT_DIR is not set");
+    QDir().mkpath(dir_);
+}
+
+void TestPageScreenshots::grab(QWidget& widget, const QString& name)
+{
+    QTest::qWait(50);
+    QVERIFY(widget.grab().save(QDir(dir_).filePath(name)));
+}
+
+void TestPageScreenshots::the_pages_at_each_size_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1366x768") << QSize(1366, 768) << u"株式会社Velk"_s;
+    QTest::newRow("1600x900") << QSize(1600, 900) << u"株式会社Velk"_s;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << u"株式会社Velk"_s;
+    QTest::newRow("1366x768 long name")
+        << QSize(1366, 768) << QString(u"株式会社とても長い名前の会社"_s).repeated(5);
+}
+
+void TestPageScreenshots::the_pages_at_each_size()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+
+    TitleScreen title;
+    title.resize(size);
+    title.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&title));
+    grab(title, u"%1_title.png"_s.arg(tag));
+    title.combo_diff->showPopup();
+    QTest::qWait(100);
+    if (QWidget* popup = title.combo_diff->view()->window())
+        grab(*popup, u"%1_title_popup.png"_s.arg(tag));
+    title.combo_diff->hidePopup();
+    title.hide();
+
+    GameScreen page(name, 10'000'000, nullptr, std::make_unique<Random>(11));
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.set_speed(10.0);
+    page.stop_game();
+    for (int month = 0; month < 26; ++month)
+        page.process_month();
+    for (int i = 0; i < page.tabs->count(); ++i) {
+        page.tabs->setCurrentIndex(i);
+        grab(page, u"%1_tab%2.png"_s.arg(tag).arg(i));
+        // The lower part of a tab that scrolls.
+        if (auto* scroll = page.tabs->currentWidget()->findChild<QScrollArea*>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
+        }
+    }
+}
+
+QTEST_MAIN(TestPageScreenshots)
+#include "test_page_screenshots.moc"
