@@ -18,6 +18,7 @@ enum class ActionStatus {
     gone,             // what the question showed changed while it was open
     player_bankrupt,  // the player's company went bankrupt
     target_bankrupt,  // the company traded with went bankrupt
+    price_moved,      // the share price moved while the question was open: ask again
 };
 
 // The outcome with everything the page needs to word its question, boxes and log line.

@@ -9,7 +9,7 @@ FoundSubsidiaryAction::FoundSubsidiaryAction(Game& game, SubsidiaryRequest reque
 {
 }
 
-ActionResult FoundSubsidiaryAction::query() const
+ActionResult FoundSubsidiaryAction::query()
 {
     const Company* player = game_.player_company;
 
@@ -44,4 +44,18 @@ ActionResult FoundSubsidiaryAction::execute()
     made->update_assets_and_stock();
     result.company = game_.add_company(std::move(made));
     return result;
+}
+
+std::optional<LogLine> FoundSubsidiaryAction::log_line(const ActionResult& done) const
+{
+    return founding_log(done);
+}
+
+ActionChanges FoundSubsidiaryAction::changes(const ActionResult&) const
+{
+    ActionChanges changes;
+    changes.player = true;
+    changes.holdings = true;
+    changes.companies = true;
+    return changes;
 }

@@ -43,6 +43,8 @@ ActionResult SellHoldingAction::execute()
     else if (target_->owned_shares.value(player) != result.held ||
              player->portfolio.value(target_) != result.held)
         result.status = ActionStatus::gone;
+    else if (target_->stock_price * result.held != result.gain)
+        result.status = ActionStatus::price_moved; // never a sale at an old price
     if (!result.ok())
         return result;
 
@@ -52,4 +54,23 @@ ActionResult SellHoldingAction::execute()
     target_->parent_company = nullptr;
     target_->color = game_.fresh_color(100, 200);
     return result;
+}
+
+std::optional<Notice> SellHoldingAction::question(const ActionResult& quote) const
+{
+    return sell_question(quote);
+}
+
+std::optional<LogLine> SellHoldingAction::log_line(const ActionResult& done) const
+{
+    return sale_log(done);
+}
+
+ActionChanges SellHoldingAction::changes(const ActionResult&) const
+{
+    ActionChanges changes;
+    changes.player = true;
+    changes.holdings = true;
+    changes.colours = true;
+    return changes;
 }

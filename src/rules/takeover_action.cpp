@@ -49,3 +49,18 @@ ActionResult TakeoverAction::execute()
     cell.owner = player;
     return result;
 }
+
+std::optional<Notice> TakeoverAction::question(const ActionResult& quote) const
+{
+    return takeover_question(quote);
+}
+
+std::optional<LogLine> TakeoverAction::log_line(const ActionResult& done) const
+{
+    return takeover_log(done);
+}
+
+ActionChanges TakeoverAction::changes(const ActionResult&) const
+{
+    return ActionChanges::of_cell(x_, y_);
+}

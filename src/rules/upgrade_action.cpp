@@ -44,3 +44,18 @@ ActionResult UpgradeAction::execute()
     cell.level += 1;
     return result;
 }
+
+std::optional<Notice> UpgradeAction::question(const ActionResult& quote) const
+{
+    return upgrade_question(quote);
+}
+
+std::optional<LogLine> UpgradeAction::log_line(const ActionResult& done) const
+{
+    return upgrade_log(done);
+}
+
+ActionChanges UpgradeAction::changes(const ActionResult&) const
+{
+    return ActionChanges::of_cell(x_, y_);
+}
