@@ -87,6 +87,12 @@ bool Game::check_adjacency(int x, int y, TerrainType target) const
     return false;
 }
 
+bool Game::can_place(FacilityKey key, int x, int y) const
+{
+    return facility_allowed_on(key, cell(x, y).terrain) &&
+           (!facility(key).needs_water_beside || check_adjacency(x, y, TerrainType::WATER));
+}
+
 QString Game::fresh_color(int lo, int hi)
 {
     const qint64 r = random_->integer(lo, hi);

@@ -71,6 +71,9 @@ public:
     void init_companies();
     void generate_map();
     bool check_adjacency(int x, int y, TerrainType target) const;
+    // The catalogue's placement rule on this map: the terrain, and water beside the tile
+    // for a facility that needs it. Says nothing about a building already there.
+    bool can_place(FacilityKey key, int x, int y) const;
 
     // "#rrggbb" from three integer draws over [lo, hi], for red, green, blue.
     QString fresh_color(int lo = 100, int hi = 200);

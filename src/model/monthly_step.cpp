@@ -14,7 +14,6 @@ constexpr double ECONOMY_MAX = 1.2;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
-constexpr int MAX_LEVEL = 3;
 }
 
 void Game::process_month()

@@ -24,10 +24,7 @@ ActionResult BuildAction::query()
         result.status = cell.owner == player ? ActionStatus::upgrade_instead : ActionStatus::occupied;
     else if (player->cash < record.cost)
         result.status = ActionStatus::too_little_money;
-    else if (!facility_allowed_on(key_, cell.terrain))
-        result.status = ActionStatus::not_allowed;
-    else if (key_ == FacilityKey::waterworks &&
-             !game_.check_adjacency(x_, y_, TerrainType::WATER))
+    else if (!game_.can_place(key_, x_, y_))
         result.status = ActionStatus::not_allowed;
     return result;
 }

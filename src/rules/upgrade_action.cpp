@@ -21,7 +21,7 @@ ActionResult UpgradeAction::query()
         result.facility_name = record.name;
         result.level = cell.level + 1;
         result.price = record.cost * (cell.level + 1);
-        if (cell.level >= 3)
+        if (cell.level >= MAX_LEVEL)
             result.status = ActionStatus::max_level;
     }
     quote_ = result;
