@@ -78,6 +78,27 @@ public:
     // "#rrggbb" from three integer draws over [lo, hi], for red, green, blue.
     QString fresh_color(int lo = 100, int hi = 200);
 
+    // Money and shares move only through these, so both sides always agree.
+    // Pays `amount` to `payee`, or to nobody (prices of buildings and shares, tax).
+    void pay(Company& payer, Money amount, Company* payee = nullptr)
+    {
+        payer.cash -= amount;
+        if (payee)
+            payee->cash += amount;
+    }
+    // Money from nobody: a month's result, a sale's proceeds, a refund.
+    void receive(Company& company, Money amount) { company.cash += amount; }
+    // Adds shares to the holder's portfolio and to the target's owned_shares.
+    void add_shares(Company& holder, Company& target, int count);
+    // Ends the holding on both sides: the target's entry stays at 0, the portfolio's goes.
+    // Returns the shares the portfolio held.
+    int release_holding(Company& holder, Company& target);
+    enum class Recolour { if_subsidiary, always };
+    // Sells the whole holding at the target's share price of this moment, paid by nobody.
+    // A subsidiary of the seller becomes independent; a fresh colour is drawn for it, or
+    // for any target when asked. Returns the gain.
+    Money sell_holding(Company& seller, Company& target, Recolour recolour);
+
     // The monthly step: calendar, dividends, tax, prices, economy, reset, facilities,
     // settlement (with distress and the rivals' turns). The page suspends the map's
     // repaint around it and refreshes itself afterwards.

@@ -54,8 +54,7 @@ void Game::pay_dividends()
             if (count <= 0)
                 continue;
             const Money amount = money_trunc(per_share * double(count));
-            payer->cash -= amount;
-            holder->cash += amount;
+            pay(*payer, amount, holder);
             if (holder == player_company)
                 player_total += amount;
         }
@@ -70,7 +69,7 @@ void Game::levy_asset_tax()
         if (c->is_bankrupt)
             continue;
         const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
-        c->cash -= tax;
+        pay(*c, tax);
         if (c.get() == player_company)
             emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
     }
@@ -164,7 +163,7 @@ void Game::settle(Company& company)
     trade_resources(company);
     const Money profit = company.monthly_sales - company.monthly_cost;
     company.monthly_profit = profit;
-    company.cash += profit;
+    receive(company, profit);
     company.current_year_sales += company.monthly_sales;
     company.current_year_profit += profit;
 

@@ -66,7 +66,7 @@ bool Game::try_upgrade(Company& company)
                                     * double(cell.level + 1) * UPGRADE_PRICE_RATE);
     if (company.cash <= price)
         return false;
-    company.cash -= price;
+    pay(company, price);
     ++cell.level;
     emit cell_changed(cell.x, cell.y);
     return true;
@@ -160,7 +160,7 @@ void Game::build_at_random(Company& company)
 
 void Game::build(Company& company, int x, int y, FacilityKey key, Money price)
 {
-    company.cash -= price;
+    pay(company, price);
     cell(x, y).set_facility(key, &company);
     emit cell_changed(x, y);
 }

@@ -34,7 +34,7 @@ ActionResult BuildAction::execute()
     ActionResult result = query();
     if (!result.ok())
         return result;
-    game_.player_company->cash -= result.price;
+    game_.pay(*game_.player_company, result.price);
     game_.cell(x_, y_).set_facility(key_, game_.player_company);
     return result;
 }

@@ -48,10 +48,9 @@ ActionResult BuyLotAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
+    game_.pay(*player, result.price);
+    game_.add_shares(*player, *target_, LOT);
     const int held = held_before + LOT;
-    target_->owned_shares.set(player, held);
-    player->portfolio.set(target_, player->portfolio.value(target_) + LOT);
 
     result.held = held;
     result.stake = double(held) / double(Company::SHARES) * 100.0;

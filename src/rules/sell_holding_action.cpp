@@ -48,11 +48,8 @@ ActionResult SellHoldingAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash += result.gain;
-    target_->owned_shares.set(player, 0);
-    player->portfolio.remove(target_);
-    target_->parent_company = nullptr;
-    target_->color = game_.fresh_color(100, 200);
+    // The price was checked above, so the gain is the one the player agreed to.
+    result.gain = game_.sell_holding(*player, *target_, Game::Recolour::always);
     return result;
 }
 

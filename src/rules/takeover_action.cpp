@@ -43,9 +43,7 @@ ActionResult TakeoverAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
-    if (cell.owner)
-        cell.owner->cash += result.price;
+    game_.pay(*player, result.price, cell.owner);
     cell.owner = player;
     return result;
 }

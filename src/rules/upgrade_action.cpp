@@ -40,7 +40,7 @@ ActionResult UpgradeAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
+    game_.pay(*player, result.price);
     cell.level += 1;
     return result;
 }
