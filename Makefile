@@ -5,7 +5,7 @@ INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench package fuzz media clean
 
 all: build
 
@@ -37,9 +37,21 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane_bench corvane-sim
 	@QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/corvane_bench
 
+# The Debian package, from the Release tree: build-release/corvane-rts_<version>_<arch>.deb.
+package: deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane corvane-sim
+	@cd $(BENCH_DIR) && cpack -G DEB
+	@ls $(BENCH_DIR)/corvane-rts_*.deb
+
 # Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# Redraws the pictures and recomposes the music in resources/ (installs the tools first).
+media: configure
+	@bash scripts/install-media-deps.sh
+	@JOBS=$(JOBS) bash scripts/make-media.sh $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(BENCH_DIR) build-fuzz

@@ -7,11 +7,16 @@ PACKAGES=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-  libgl-dev libqt6opengl6-dev
+  libgl-dev libqt6opengl6-dev libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji fontconfig
   xvfb xauth
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file man-db
 )
+# Other scripts pass their own list of packages.
+if [ $# -gt 0 ]; then
+  PACKAGES=("$@")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +18,19 @@ int main(int argc, char* argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
     QApplication app(argc, argv);
+    // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setOrganizationDomain(QStringLiteral("corvane.org"));
+    QApplication::setApplicationName(QStringLiteral("Corvane RTS"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
+
+    // The game speaks Japanese whatever the system language, Qt's own buttons included.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_texts);
 
     const QString icon = resource_path(QStringLiteral("icon.png"));
     if (QFileInfo::exists(icon))

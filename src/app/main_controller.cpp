@@ -1,5 +1,7 @@
 #include "app/main_controller.h"
 
+#include "app/close_request_filter.h"
+#include "model/random.h"
 #include "ui/ending_screen.h"
 #include "ui/game_screen.h"
 #include "ui/music.h"
@@ -32,8 +34,11 @@ MainController::MainController(QWidget* parent) : QMainWindow(parent)
     release_timer_.setSingleShot(true);
     connect(&release_timer_, &QTimer::timeout, this, &MainController::release_retired_pages);
 
+    close_requests_ = CloseRequestFilter::install_for(*this);
     init_title();
 }
+
+MainController::~MainController() = default;
 
 void MainController::init_title()
 {
@@ -56,7 +61,9 @@ void MainController::init_title()
 
 void MainController::start_game(const QString& name, Money cash)
 {
-    auto* game = new GameScreen(name, cash);
+    auto* game = new GameScreen(name, cash, nullptr,
+                                game_seed ? std::make_unique<Random>(*game_seed) : nullptr,
+                                game_prompt);
     connect(game, &GameScreen::game_over_signal, this, &MainController::show_ending);
     connect(game, &GameScreen::return_title_signal, this, &MainController::init_title);
     stack->addWidget(game);
@@ -84,8 +91,11 @@ void MainController::retire_pages_behind_title()
     while (stack->count() > 1) {
         QWidget* page = stack->widget(stack->count() - 1);
         stack->removeWidget(page);
-        // A left page leads nowhere any more, even if the call that left it goes on.
+        // A left page leads nowhere any more, even if the call that left it goes on, and
+        // its questions go with it.
         disconnect(page, nullptr, this, nullptr);
+        if (auto* game = qobject_cast<GameScreen*>(page))
+            game->leave();
         retired_.emplace_back(page);
     }
     if (!retired_.empty())
@@ -109,6 +119,24 @@ void MainController::release_retired_pages()
 
 void MainController::closeEvent(QCloseEvent* event)
 {
+    // A running game is not thrown away without a question; the title and credits close
+    // at once.
+    if (auto* game = qobject_cast<GameScreen*>(stack->currentWidget())) {
+        if (!confirm_quit(game)) {
+            event->ignore();
+            return;
+        }
+    }
     sound_manager().stop();
     QMainWindow::closeEvent(event);
+}
+
+bool MainController::confirm_quit(GameScreen* game)
+{
+    if (asking_quit_)
+        return false;
+    asking_quit_ = true;
+    const bool quit = game->confirm_quit();
+    asking_quit_ = false;
+    return quit;
 }

@@ -23,7 +23,7 @@ QString resource_directory()
     if (QCoreApplication::instance()) {
         const QDir app_dir(QCoreApplication::applicationDirPath());
         const QString installed =
-            app_dir.absoluteFilePath(QStringLiteral("../" CORVANE_RESOURCE_SUBDIR));
+            app_dir.absoluteFilePath(QStringLiteral(CORVANE_MEDIA_FROM_BIN));
         if (QFileInfo::exists(QDir(installed).filePath(QLatin1String(MARKER))))
             return QDir(installed).canonicalPath();
     }

@@ -8,6 +8,7 @@
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
 #include "ui/music.h"
+#include "ui/page_prompt.h"
 #include "ui/resource_panel.h"
 
 #include <QComboBox>
@@ -36,6 +37,9 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
         own_prompt_ = std::make_unique<MessageBoxPrompt>();
         prompt_ = own_prompt_.get();
     }
+    // Every box goes through the page's own prompt, so leaving the page closes them all.
+    page_prompt_ = std::make_unique<PagePrompt>(*prompt_);
+    prompt_ = page_prompt_.get();
 
     // A new game stands paused until a speed button is pressed.
     timer = new QTimer(this);

@@ -16,6 +16,7 @@ class GroupTitleStyle;
 class AnalysisTab;
 class IndustryRankingTab;
 class MarketComparisonTab;
+class PagePrompt;
 class PlayerAction;
 class Prompt;
 class QComboBox;
@@ -50,7 +51,8 @@ public:
     int base_interval = 2000;
     QString current_speed_str;
 
-    // Stops the clock and starts it again at base_interval / factor.
+    // Stops the clock and starts it again at base_interval / factor; a left page's clock
+    // stays stopped.
     void set_speed(double factor);
     void stop_game();
     // One tick of the clock: the monthly step, then the refreshes of the page.
@@ -125,6 +127,11 @@ public:
     void add_log(const QString& text, const QString& color = QStringLiteral("black"));
     void on_tab_changed(int index);
     void confirm_return_title();
+    // The page is left for another: every box it has open is closed as answered No, no
+    // further box opens and the clock never starts again.
+    void leave();
+    // The window is asked to close: stops the clock and asks. No resumes the game.
+    bool confirm_quit();
     void rename_player_company();
     void create_build_ui(QVBoxLayout* layout);
     void select_build(FacilityKey key, QPushButton* btn);
@@ -187,6 +194,7 @@ private:
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Prompt> own_prompt_;
+    std::unique_ptr<PagePrompt> page_prompt_;
     GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/game_screen.h"
 
+#include "ui/page_prompt.h"
+
 #include <QTabWidget>
 #include <QTimer>
 
@@ -7,6 +9,9 @@ using namespace Qt::StringLiterals;
 
 void GameScreen::set_speed(double factor)
 {
+    // A question answered after the page was left may still ask to resume.
+    if (page_prompt_->left())
+        return;
     timer->stop();
     timer->start(int(base_interval / factor));
     current_speed_str = factor > 1 ? u"x"_s + QString::number(int(factor)) : u"再生"_s;

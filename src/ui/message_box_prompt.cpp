@@ -7,23 +7,36 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                  const QString& text)
+void MessageBoxPrompt::show_message(QWidget* parent, int icon, const QString& title,
+                                    const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    run(box);
 }
 
-} // namespace
+int MessageBoxPrompt::run(QDialog& box)
+{
+    open_.emplace_back(&box);
+    const int result = box.exec();
+    open_.pop_back();
+    return result;
+}
+
+void MessageBoxPrompt::close_open()
+{
+    // Rejecting only ends each box's loop; the calls return innermost first as usual.
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+        if (*it)
+            (*it)->reject();
+    }
+}
 
 bool MessageBoxPrompt::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return run(box) == QMessageBox::Yes;
 }
 
 void MessageBoxPrompt::warn(QWidget* parent, const QString& title, const QString& text)
@@ -49,7 +62,7 @@ int MessageBoxPrompt::choose(QWidget* parent, const QString& title, const QStrin
     QList<QAbstractButton*> added;
     for (const QString& name : buttons)
         added << box.addButton(name, QMessageBox::AcceptRole);
-    box.exec();
+    run(box);
     return int(added.indexOf(box.clickedButton()));
 }
 
@@ -63,7 +76,7 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     dialog.setTextValue(initial);
     for (QLabel* l : dialog.findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
-    if (dialog.exec() != QDialog::Accepted)
+    if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }
@@ -72,7 +85,7 @@ std::optional<SubsidiaryRequest> MessageBoxPrompt::found_subsidiary(QWidget* par
                                                                     Random& random, Money max_cash)
 {
     CreateSubsidiaryDialog dialog(random, max_cash, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.get_data();
 }

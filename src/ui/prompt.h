@@ -29,4 +29,7 @@ public:
     // draws the number of its suggested name from the game's `random` when it opens.
     virtual std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Random& random,
                                                               Money max_cash) = 0;
+    // Closes every box this prompt has open as if answered No / Cancel; each of them
+    // returns as soon as control comes back to it.
+    virtual void close_open() = 0;
 };

@@ -1,6 +1,8 @@
 #include "app/main_controller.h"
 #include "model/resource_path.h"
+#include "page_stack.h"
 #include "recording_music.h"
+#include "scripted_prompt.h"
 #include "ui/ending_screen.h"
 #include "ui/game_screen.h"
 #include "ui/title_screen.h"
@@ -19,26 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TitleScreen* title_of(MainController& window)
-{
-    return qobject_cast<TitleScreen*>(window.stack->widget(0));
-}
-
-template <typename Page> Page* shown(MainController& window)
-{
-    return qobject_cast<Page*>(window.stack->currentWidget());
-}
-
-GameScreen* start_from_title(MainController& window, const QString& name = u"Velk"_s)
-{
-    TitleScreen* title = title_of(window);
-    if (!title)
-        return nullptr;
-    title->input_name->setText(name);
-    title->on_start();
-    return shown<GameScreen>(window);
-}
-
 struct AnsweredBox {
     QString title;
     QString text;
@@ -311,7 +293,7 @@ void TestMainController::closing_the_window_stops_the_music_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("on the title") << 0;
-    QTest::newRow("during a game") << 1;
+    QTest::newRow("during a game, once the player confirms") << 1;
     QTest::newRow("during the credits") << 2;
 }
 
@@ -319,15 +301,22 @@ void TestMainController::closing_the_window_stops_the_music()
 {
     QFETCH(int, page);
     MainController window;
+    ScriptedPrompt prompt;
+    window.game_prompt = &prompt;
     if (page >= 1) {
         GameScreen* game = start_from_title(window);
         if (page == 2)
             end_game(game);
     }
+    if (page == 1)
+        prompt.then_yes_no(true);
     QCOMPARE(music->stops, 0);
     QVERIFY(window.close());
     QCOMPARE(music->stops, 1);
     QVERIFY(!window.isVisible());
+    // Only a running game asks.
+    QCOMPARE(prompt.calls().size(), page == 1 ? 1 : 0);
+    QCOMPARE(prompt.remaining(), 0);
 }
 
 void TestMainController::the_quit_button_closes_the_window()

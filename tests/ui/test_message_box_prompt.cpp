@@ -35,6 +35,9 @@ private slots:
     void a_choice_returns_the_index_of_the_button_pressed();
     void a_text_dialog_starts_from_the_given_text_and_cancel_gives_nothing();
     void the_founding_dialog_draws_its_name_offers_the_cash_and_returns_the_answer();
+    void closing_the_open_boxes_answers_no_or_cancel_data();
+    void closing_the_open_boxes_answers_no_or_cancel();
+    void a_box_opened_under_another_closes_with_it();
 };
 
 void TestMessageBoxPrompt::a_question_shows_its_text_as_plain_text_and_yes_goes_ahead_data()
@@ -151,6 +154,61 @@ void TestMessageBoxPrompt::the_founding_dialog_draws_its_name_offers_the_cash_an
     random.then_integer(1, 99, 5);
     when_open([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QVERIFY(!prompt.found_subsidiary(nullptr, random, 3'500'000));
+}
+
+void TestMessageBoxPrompt::closing_the_open_boxes_answers_no_or_cancel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("a question answers no") << u"question"_s << u"no"_s;
+    QTest::newRow("a choice presses no button") << u"choice"_s << u"-1"_s;
+    QTest::newRow("a text dialog is cancelled") << u"text"_s << u"cancelled"_s;
+    QTest::newRow("the founding dialog is cancelled") << u"founding"_s << u"cancelled"_s;
+    QTest::newRow("a warning just closes") << u"warning"_s << u"closed"_s;
+}
+
+void TestMessageBoxPrompt::closing_the_open_boxes_answers_no_or_cancel()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, answer);
+    MessageBoxPrompt prompt;
+    ScriptedRandom random;
+    bool was_open = false;
+    when_open([&](QWidget* modal) {
+        was_open = modal != nullptr;
+        prompt.close_open();
+    });
+    QString given;
+    if (kind == u"question")
+        given = prompt.ask_yes_no(nullptr, u"株式購入"_s, u"買いますか？"_s) ? u"yes"_s : u"no"_s;
+    else if (kind == u"choice")
+        given = QString::number(prompt.choose(nullptr, u"勝利"_s, u"どうしますか？"_s,
+                                              {u"このまま続ける"_s, u"スタッフロールを見る"_s}));
+    else if (kind == u"text")
+        given = prompt.get_text(nullptr, u"社名変更"_s, u"社名:"_s, u"旧"_s).value_or(u"cancelled"_s);
+    else if (kind == u"founding")
+        given = prompt.found_subsidiary(nullptr, random, 1'000'000) ? u"founded"_s : u"cancelled"_s;
+    else {
+        prompt.warn(nullptr, u"資金不足"_s, u"資金が足りません。"_s);
+        given = u"closed"_s;
+    }
+    QVERIFY(was_open);
+    QCOMPARE(given, answer);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestMessageBoxPrompt::a_box_opened_under_another_closes_with_it()
+{
+    MessageBoxPrompt prompt;
+    bool inner_answer = true;
+    // A month under the first question opens a second one; then both are closed.
+    when_open([&](QWidget*) {
+        when_open([&](QWidget*) { prompt.close_open(); });
+        inner_answer = prompt.ask_yes_no(nullptr, u"確認"_s, u"二つ目"_s);
+    });
+    QVERIFY(!prompt.ask_yes_no(nullptr, u"確認"_s, u"一つ目"_s));
+    QVERIFY(!inner_answer);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestMessageBoxPrompt)

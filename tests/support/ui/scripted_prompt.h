@@ -41,6 +41,8 @@ public:
     // Answers without drawing: the suggested name's draw belongs to the real dialog.
     std::optional<SubsidiaryRequest> found_subsidiary(QWidget* parent, Random& random,
                                                       Money max_cash) override;
+    // Nothing is really open; only counted.
+    void close_open() override { ++closes_; }
 
     const QList<Call>& calls() const { return calls_; }
     // Calls of one kind, e.g. every "warn".
@@ -49,6 +51,7 @@ public:
     // Questions asked without a scripted answer, or against the wrong kind of step.
     const QStringList& errors() const { return errors_; }
     qsizetype remaining() const { return qsizetype(script_.size()); }
+    int closes() const { return closes_; }
 
 private:
     struct Step {
@@ -66,4 +69,5 @@ private:
     std::deque<Step> script_;
     QList<Call> calls_;
     QStringList errors_;
+    int closes_ = 0;
 };
