@@ -6,30 +6,24 @@ using namespace Qt::StringLiterals;
 
 const std::array<FacilityRecord, FACILITY_COUNT> FACILITY_DATA = {{
     {u"housing"_s, u"住居"_s, u"\U0001F3E0"_s, u"#80cbc4"_s, 100'000, 15'000, 3'000, -2, -2, -2,
-     {u"plain"_s, u"lowland"_s}, u"不動産"_s},
+     {u"plain"_s, u"lowland"_s}, u"不動産"_s, false, true},
     {u"commercial"_s, u"商業"_s, u"\U0001F3E2"_s, u"#ffe082"_s, 300'000, 50'000, 10'000, -5, -3, -5,
-     {u"plain"_s}, u"小売・サービス"_s},
+     {u"plain"_s}, u"小売・サービス"_s, false, true},
     {u"factory"_s, u"工場"_s, u"\U0001F3ED"_s, u"#b0bec5"_s, 800'000, 120'000, 30'000, -15, -10, 0,
-     {u"plain"_s}, u"製造"_s},
+     {u"plain"_s}, u"製造"_s, false, true},
     {u"farm"_s, u"田畑"_s, u"\U0001F33E"_s, u"#e6ee9c"_s, 80'000, 8'000, 1'000, 0, -2, 20,
-     {u"plain"_s, u"lowland"_s}, u"農業"_s},
+     {u"plain"_s, u"lowland"_s}, u"農業"_s, false, true},
     {u"forestry"_s, u"植林場"_s, u"\U0001F332"_s, u"#d7ccc8"_s, 200'000, 12'000, 500, 0, 0, 0,
-     {u"mountain"_s}, u"林業"_s},
+     {u"mountain"_s}, u"林業"_s, false, true},
     {u"aquaculture"_s, u"養殖場"_s, u"\U0001F41F"_s, u"#80deea"_s, 250'000, 30'000, 5'000, -2, 0, 30,
-     {u"water"_s}, u"水産業"_s},
+     {u"water"_s}, u"水産業"_s, false, true},
     {u"solar"_s, u"太陽光"_s, u"\u2600\uFE0F"_s, u"#fff59d"_s, 400'000, 20'000, 5'000, 20, 0, 0,
-     {u"plain"_s, u"lowland"_s}, u"エネルギー"_s},
+     {u"plain"_s, u"lowland"_s}, u"エネルギー"_s, false, true},
     {u"wind"_s, u"風力"_s, u"\U0001F4A8"_s, u"#b3e5fc"_s, 600'000, 40'000, 10'000, 35, 0, 0,
-     {u"plain"_s, u"mountain"_s}, u"エネルギー"_s},
+     {u"plain"_s, u"mountain"_s}, u"エネルギー"_s, false, true},
     {u"waterworks"_s, u"水道"_s, u"\U0001F6B0"_s, u"#81d4fa"_s, 500'000, 30'000, 8'000, -5, 50, 0,
-     {u"plain"_s, u"lowland"_s}, u"インフラ"_s},
+     {u"plain"_s, u"lowland"_s}, u"インフラ"_s, true, false},
 }};
-
-const std::array<FacilityKey, FACILITY_COUNT> FACILITY_KEYS = {
-    FacilityKey::housing, FacilityKey::commercial, FacilityKey::factory,
-    FacilityKey::farm,    FacilityKey::forestry,   FacilityKey::aquaculture,
-    FacilityKey::solar,   FacilityKey::wind,       FacilityKey::waterworks,
-};
 
 const std::array<QString, RESOURCE_COUNT> RESOURCE_KEYS = {u"power"_s, u"water"_s, u"food"_s};
 const std::array<Resource, RESOURCE_COUNT> RESOURCES = {Resource::power, Resource::water,
@@ -103,7 +97,17 @@ std::optional<TerrainType> terrain_from_index(int index)
 
 bool facility_allowed_on(FacilityKey key, TerrainType terrain)
 {
-    return facility(key).terrain.contains(terrain_key(terrain));
+    // Looked up once: the rivals ask this on every try of every turn.
+    static const auto allowed = [] {
+        std::array<std::array<bool, TERRAIN_COUNT>, FACILITY_COUNT> table{};
+        for (FacilityKey k : FACILITY_KEYS) {
+            for (int t = 0; t < TERRAIN_COUNT; ++t)
+                table[size_t(index_of(k))][size_t(t)] =
+                    facility(k).terrain.contains(terrain_key(TerrainType(t)));
+        }
+        return table;
+    }();
+    return allowed[size_t(index_of(key))][size_t(terrain)];
 }
 
 const QStringList& industries_by_appearance()

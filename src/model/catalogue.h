@@ -8,19 +8,27 @@
 #include <optional>
 #include <vector>
 
-// The nine kinds of facility, in catalogue order (the order every list walks).
+// The facility kinds in catalogue order (the order every list walks). A new kind is one
+// name here and its row in FACILITY_DATA; the array's size holds the two together.
+#define CORVANE_FACILITY_KINDS(X)                                                             \
+    X(housing) X(commercial) X(factory) X(farm) X(forestry) X(aquaculture) X(solar) X(wind)    \
+    X(waterworks)
+
 enum class FacilityKey : int {
-    housing,
-    commercial,
-    factory,
-    farm,
-    forestry,
-    aquaculture,
-    solar,
-    wind,
-    waterworks,
+#define CORVANE_FACILITY_ENUM(name) name,
+    CORVANE_FACILITY_KINDS(CORVANE_FACILITY_ENUM)
+#undef CORVANE_FACILITY_ENUM
 };
-inline constexpr int FACILITY_COUNT = 9;
+
+inline constexpr std::array FACILITY_KEYS = {
+#define CORVANE_FACILITY_KEY(name) FacilityKey::name,
+    CORVANE_FACILITY_KINDS(CORVANE_FACILITY_KEY)
+#undef CORVANE_FACILITY_KEY
+};
+inline constexpr int FACILITY_COUNT = int(FACILITY_KEYS.size());
+
+// Every building stands at level 1 to MAX_LEVEL.
+inline constexpr int MAX_LEVEL = 3;
 
 inline int index_of(FacilityKey key) { return static_cast<int>(key); }
 
@@ -44,6 +52,10 @@ struct FacilityRecord {
     int food;
     QStringList terrain;
     QString industry;
+    // Placement on top of the terrain list: a water tile among the four direct neighbours.
+    bool needs_water_beside;
+    // Whether a computer-run company puts it up at random, not only for a shortage.
+    bool built_at_random;
 
     int resource(Resource r) const
     {
@@ -61,7 +73,6 @@ struct TerrainInfo {
 using ByType = std::array<Money, FACILITY_COUNT>;
 
 extern const std::array<FacilityRecord, FACILITY_COUNT> FACILITY_DATA;
-extern const std::array<FacilityKey, FACILITY_COUNT> FACILITY_KEYS;
 extern const std::array<QString, RESOURCE_COUNT> RESOURCE_KEYS;
 extern const std::array<Resource, RESOURCE_COUNT> RESOURCES;
 extern const std::array<QString, 20> COMPANY_NAMES;
@@ -79,8 +90,8 @@ const TerrainInfo& terrain_info(TerrainType terrain);
 QString terrain_key(TerrainType terrain);
 std::optional<TerrainType> terrain_from_index(int index);
 
-// Whether the facility may stand on the terrain (the terrain key is in its list).
-// Waterworks additionally need a water neighbour; the map checks that.
+// Whether the facility may stand on the terrain (the terrain key is in its list). A
+// facility that needs water beside it is checked against the map by Game::can_place.
 bool facility_allowed_on(FacilityKey key, TerrainType terrain);
 
 // The eight industries in order of first appearance in the catalogue.

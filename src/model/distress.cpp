@@ -16,14 +16,7 @@ void Game::auto_sell_stocks(Company& company)
         if (company.cash >= 0)
             break;
         // The target's price as it stands at this point of the settlement.
-        const Money gain = target->stock_price * count;
-        add_pinned(company.cash, gain);
-        target->owned_shares.set(&company, 0);
-        company.portfolio.remove(target);
-        if (target->parent_company == &company) {
-            target->parent_company = nullptr;
-            target->color = fresh_color(100, 200);
-        }
+        const Money gain = sell_holding(company, *target, Recolour::if_subsidiary);
         sold = true;
         if (is_players) {
             emit log_message(u"警告: 資金不足により "_s + target->name + u" 株を自動売却 (+"_s
@@ -50,7 +43,7 @@ void Game::emergency_liquidation(Company& company)
             continue;
         const Money refund =
             money_trunc(double(facility(*cell.facility_key).cost * cell.level) * EMERGENCY_REFUND_RATE);
-        add_pinned(company.cash, refund);
+        receive(company, refund);
         ++count;
         total += refund;
         cell.set_facility(std::nullopt, nullptr);

@@ -87,11 +87,10 @@ bool Game::check_adjacency(int x, int y, TerrainType target) const
     return false;
 }
 
-bool Game::site_allows(FacilityKey key, int x, int y) const
+bool Game::can_place(FacilityKey key, int x, int y) const
 {
-    if (!facility_allowed_on(key, cell(x, y).terrain))
-        return false;
-    return key != FacilityKey::waterworks || check_adjacency(x, y, TerrainType::WATER);
+    return facility_allowed_on(key, cell(x, y).terrain) &&
+           (!facility(key).needs_water_beside || check_adjacency(x, y, TerrainType::WATER));
 }
 
 QString Game::fresh_color(int lo, int hi)

@@ -71,12 +71,33 @@ public:
     void init_companies();
     void generate_map();
     bool check_adjacency(int x, int y, TerrainType target) const;
-    // Whether the ground of the cell takes the facility: its terrain is allowed and a
-    // waterworks has a water neighbour. Occupation and money are not looked at.
-    bool site_allows(FacilityKey key, int x, int y) const;
+    // The catalogue's placement rule on this map: the terrain, and water beside the tile
+    // for a facility that needs it. Says nothing about a building already there.
+    bool can_place(FacilityKey key, int x, int y) const;
 
     // "#rrggbb" from three integer draws over [lo, hi], for red, green, blue.
     QString fresh_color(int lo = 100, int hi = 200);
+
+    // Money and shares move only through these, so both sides always agree.
+    // Pays `amount` to `payee`, or to nobody (prices of buildings and shares, tax).
+    void pay(Company& payer, Money amount, Company* payee = nullptr)
+    {
+        add_pinned(payer.cash, -amount);
+        if (payee)
+            add_pinned(payee->cash, amount);
+    }
+    // Money from nobody: a month's result, a sale's proceeds, a refund.
+    void receive(Company& company, Money amount) { add_pinned(company.cash, amount); }
+    // Adds shares to the holder's portfolio and to the target's owned_shares.
+    void add_shares(Company& holder, Company& target, int count);
+    // Ends the holding on both sides: the target's entry stays at 0, the portfolio's goes.
+    // Returns the shares the portfolio held.
+    int release_holding(Company& holder, Company& target);
+    enum class Recolour { if_subsidiary, always };
+    // Sells the whole holding at the target's share price of this moment, paid by nobody.
+    // A subsidiary of the seller becomes independent; a fresh colour is drawn for it, or
+    // for any target when asked. Returns the gain.
+    Money sell_holding(Company& seller, Company& target, Recolour recolour);
 
     // The monthly step: calendar, dividends, tax, prices, economy, reset, facilities,
     // settlement (with distress and the rivals' turns). The page suspends the map's

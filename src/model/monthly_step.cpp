@@ -15,7 +15,6 @@ constexpr double ECONOMY_MAX = 1.2;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 using GameLimits::RED_MONTHS_TO_BANKRUPTCY;
-constexpr int MAX_LEVEL = 3;
 }
 
 void Game::process_month()
@@ -57,8 +56,7 @@ void Game::pay_dividends()
             if (count <= 0)
                 continue;
             const Money amount = money_trunc(per_share * double(count));
-            add_pinned(payer->cash, -amount);
-            add_pinned(holder->cash, amount);
+            pay(*payer, amount, holder);
             if (holder == player_company)
                 player_total += amount;
         }
@@ -73,7 +71,7 @@ void Game::levy_asset_tax()
         if (c->is_bankrupt)
             continue;
         const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
-        add_pinned(c->cash, -tax);
+        pay(*c, tax);
         if (c.get() == player_company)
             emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
     }
@@ -167,7 +165,7 @@ void Game::settle(Company& company)
     trade_resources(company);
     const Money profit = company.monthly_sales - company.monthly_cost;
     company.monthly_profit = profit;
-    add_pinned(company.cash, profit);
+    receive(company, profit);
     add_pinned(company.current_year_sales, company.monthly_sales);
     add_pinned(company.current_year_profit, profit);
 

@@ -12,31 +12,26 @@ constexpr double FARM_CHANCE = 0.6;  // else aquaculture, for a food shortage
 constexpr double SPECIALTY_CHANCE = 0.7;
 constexpr int NEED_TRIES = 10;
 constexpr int RANDOM_TRIES = 5;
-constexpr int MAX_LEVEL = 3;
 
-// Which facility the catalogue allows on which terrain, looked up once.
-struct PlacementTable {
-    bool allowed[FACILITY_COUNT][TERRAIN_COUNT] = {};
-    // Random-build candidates per terrain, in catalogue order; waterworks is only
-    // ever built for a water shortage.
-    std::vector<FacilityKey> candidates[TERRAIN_COUNT];
+// Random-build candidates per terrain, in catalogue order, looked up once; a facility the
+// catalogue keeps from random builds is only ever built for a shortage.
+struct RandomCandidates {
+    std::vector<FacilityKey> on[TERRAIN_COUNT];
 
-    PlacementTable()
+    RandomCandidates()
     {
         for (int t = 0; t < TERRAIN_COUNT; ++t) {
             for (FacilityKey key : FACILITY_KEYS) {
-                const bool ok = facility_allowed_on(key, TerrainType(t));
-                allowed[index_of(key)][t] = ok;
-                if (ok && key != FacilityKey::waterworks)
-                    candidates[t].push_back(key);
+                if (facility(key).built_at_random && facility_allowed_on(key, TerrainType(t)))
+                    on[t].push_back(key);
             }
         }
     }
 };
 
-const PlacementTable& placement()
+const RandomCandidates& random_candidates()
 {
-    static const PlacementTable table;
+    static const RandomCandidates table;
     return table;
 }
 
@@ -71,7 +66,7 @@ bool Game::try_upgrade(Company& company)
                                     * double(cell.level + 1) * UPGRADE_PRICE_RATE);
     if (company.cash <= price)
         return false;
-    company.cash -= price;
+    pay(company, price);
     ++cell.level;
     emit cell_changed(cell.x, cell.y);
     return true;
@@ -126,14 +121,10 @@ void Game::build_for_need(Company& company, FacilityKey target)
     const Money price = build_price(company, target);
     if (company.cash < price)
         return;
-    const PlacementTable& table = placement();
     for (int attempt = 0; attempt < NEED_TRIES; ++attempt) {
         const int x = int(random_->integer(0, rows - 1));
         const int y = int(random_->integer(0, cols - 1));
-        const Cell& tile = cell(x, y);
-        if (tile.has_facility() || !table.allowed[index_of(target)][int(tile.terrain)])
-            continue;
-        if (target == FacilityKey::waterworks && !check_adjacency(x, y, TerrainType::WATER))
+        if (cell(x, y).has_facility() || !can_place(target, x, y))
             continue;
         build(company, x, y, target, price);
         return;
@@ -142,14 +133,14 @@ void Game::build_for_need(Company& company, FacilityKey target)
 
 void Game::build_at_random(Company& company)
 {
-    const PlacementTable& table = placement();
+    const RandomCandidates& table = random_candidates();
     for (int attempt = 0; attempt < RANDOM_TRIES; ++attempt) {
         const int x = int(random_->integer(0, rows - 1));
         const int y = int(random_->integer(0, cols - 1));
         const Cell& tile = cell(x, y);
         if (tile.has_facility())
             continue;
-        const std::vector<FacilityKey>& candidates = table.candidates[int(tile.terrain)];
+        const std::vector<FacilityKey>& candidates = table.on[int(tile.terrain)];
         const bool specialty_fits =
             company.specialty
             && std::find(candidates.begin(), candidates.end(), *company.specialty)
@@ -169,7 +160,7 @@ void Game::build_at_random(Company& company)
 
 void Game::build(Company& company, int x, int y, FacilityKey key, Money price)
 {
-    company.cash -= price;
+    pay(company, price);
     cell(x, y).set_facility(key, &company);
     emit cell_changed(x, y);
 }

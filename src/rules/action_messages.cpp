@@ -29,6 +29,7 @@ std::optional<Notice> refusal_notice(ActionStatus status)
     case ActionStatus::done:
     case ActionStatus::not_allowed:
     case ActionStatus::upgrade_instead:
+    case ActionStatus::price_moved:
         break;
     }
     return std::nullopt;

@@ -19,6 +19,7 @@ enum class ActionStatus {
     player_bankrupt,  // the player's company went bankrupt
     target_bankrupt,  // the company traded with went bankrupt
     company_limit,    // founding: the company list is full
+    price_moved,      // the share price moved while the question was open: ask again
 };
 
 // The outcome with everything the page needs to word its question, boxes and log line.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/action_result.h"
+#include "rules/player_action.h"
 
 #include "model/catalogue.h"
 
@@ -8,15 +8,20 @@ class Game;
 
 // Putting the facility chosen in the build palette on a tile. No question is asked, so
 // execute checks everything again itself.
-class BuildAction {
+class BuildAction : public PlayerAction {
 public:
     BuildAction(Game& game, int x, int y, FacilityKey key);
 
     // Checks in the order the player meets them: a building already there (the player's
     // own is upgraded instead), then cash, then terrain, then a waterworks' water.
-    ActionResult query() const;
+    ActionResult query() override;
     // The same checks, then pays the cost and places the facility at level 1.
-    ActionResult execute();
+    ActionResult execute() override;
+
+    ActionChanges changes(const ActionResult& done) const override;
+    // Build mode on the player's own building offers its upgrade.
+    std::unique_ptr<PlayerAction> instead() const override;
+
 
 private:
     Game& game_;

@@ -41,15 +41,16 @@ ActionResult BuyLotAction::execute()
         result.status = ActionStatus::target_bankrupt;
     else if (held_before + LOT > target_->shares_outstanding)
         result.status = ActionStatus::gone; // never more than every share
+    else if (target_->stock_price * LOT != result.price)
+        result.status = ActionStatus::price_moved; // never a trade at an old price
     else if (player->cash < result.price)
         result.status = ActionStatus::too_little_money;
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
+    game_.pay(*player, result.price);
+    game_.add_shares(*player, *target_, LOT);
     const int held = held_before + LOT;
-    target_->owned_shares.set(player, held);
-    player->portfolio.set(target_, player->portfolio.value(target_) + LOT);
 
     result.held = held;
     result.stake = double(held) / double(Company::SHARES) * 100.0;
@@ -60,4 +61,22 @@ ActionResult BuyLotAction::execute()
         result.fully_controlled = true;
     }
     return result;
+}
+
+std::optional<Notice> BuyLotAction::question(const ActionResult& quote) const
+{
+    return buy_question(quote);
+}
+
+std::optional<Notice> BuyLotAction::notice(const ActionResult& done) const
+{
+    return purchase_notice(done);
+}
+
+ActionChanges BuyLotAction::changes(const ActionResult&) const
+{
+    ActionChanges changes;
+    changes.player = true;
+    changes.holdings = true;
+    return changes;
 }

@@ -10,7 +10,7 @@ FoundSubsidiaryAction::FoundSubsidiaryAction(Game& game, SubsidiaryRequest reque
 {
 }
 
-ActionResult FoundSubsidiaryAction::query() const
+ActionResult FoundSubsidiaryAction::query()
 {
     const Company* player = game_.player_company;
 
@@ -35,16 +35,29 @@ ActionResult FoundSubsidiaryAction::execute()
         return result;
 
     Company* player = game_.player_company;
-    player->cash -= request_.cash;
+    game_.pay(*player, request_.cash);
 
     const QString color = game_.fresh_color(150, 255);
     auto made = std::make_unique<Company>(request_.name, color, game_.random(), false,
                                           request_.specialty);
     made->cash = request_.cash; // the constructor's drawn starting cash is replaced
     made->parent_company = player;
-    made->owned_shares.set(player, Company::SHARES);
-    player->portfolio.set(made.get(), Company::SHARES);
+    game_.add_shares(*player, *made, Company::SHARES);
     made->update_assets_and_stock();
     result.company = game_.add_company(std::move(made));
     return result;
+}
+
+std::optional<LogLine> FoundSubsidiaryAction::log_line(const ActionResult& done) const
+{
+    return founding_log(done);
+}
+
+ActionChanges FoundSubsidiaryAction::changes(const ActionResult&) const
+{
+    ActionChanges changes;
+    changes.player = true;
+    changes.holdings = true;
+    changes.companies = true;
+    return changes;
 }

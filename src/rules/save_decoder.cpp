@@ -158,8 +158,8 @@ ByType RecordReader::read_by_type(const QJsonObject& o, const char* key)
 {
     const QJsonArray pairs = json_.array_at(o, key);
     SaveJsonReader::Step step(json_, key);
-    if (pairs.size() != FACILITY_COUNT)
-        json_.fail(u"施設が %1 種類あります (%2 種類のはずです)"_s.arg(pairs.size()).arg(FACILITY_COUNT));
+    // A kind the file does not list reads as zero, so files stay readable when a kind is
+    // added; unknown and repeated kinds are refused below, which bounds the list.
     ByType values{};
     std::array<bool, FACILITY_COUNT> seen{};
     for (qsizetype i = 0; i < pairs.size(); ++i) {

@@ -234,11 +234,12 @@ QString cells_problem(const std::vector<Cell>& cells)
         return u"map: マスの数が %1 ではありません"_s.arg(Game::ROWS * Game::COLS);
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& cell = cells[i];
-        if (cell.level < 1 || cell.level > 3)
-            return u"map[%1][%2].level: レベル %3 は 1 から 3 の範囲外です"_s
+        if (cell.level < 1 || cell.level > MAX_LEVEL)
+            return u"map[%1][%2].level: レベル %3 は 1 から %4 の範囲外です"_s
                 .arg(i / Game::COLS)
                 .arg(i % Game::COLS)
-                .arg(cell.level);
+                .arg(cell.level)
+                .arg(MAX_LEVEL);
     }
     return {};
 }

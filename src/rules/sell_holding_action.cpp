@@ -43,13 +43,31 @@ ActionResult SellHoldingAction::execute()
     else if (target_->owned_shares.value(player) != result.held ||
              player->portfolio.value(target_) != result.held)
         result.status = ActionStatus::gone;
+    else if (target_->stock_price * result.held != result.gain)
+        result.status = ActionStatus::price_moved; // never a sale at an old price
     if (!result.ok())
         return result;
 
-    add_pinned(player->cash, result.gain);
-    target_->owned_shares.set(player, 0);
-    player->portfolio.remove(target_);
-    target_->parent_company = nullptr;
-    target_->color = game_.fresh_color(100, 200);
+    // The price was checked above, so the gain is the one the player agreed to.
+    result.gain = game_.sell_holding(*player, *target_, Game::Recolour::always);
     return result;
+}
+
+std::optional<Notice> SellHoldingAction::question(const ActionResult& quote) const
+{
+    return sell_question(quote);
+}
+
+std::optional<LogLine> SellHoldingAction::log_line(const ActionResult& done) const
+{
+    return sale_log(done);
+}
+
+ActionChanges SellHoldingAction::changes(const ActionResult&) const
+{
+    ActionChanges changes;
+    changes.player = true;
+    changes.holdings = true;
+    changes.colours = true;
+    return changes;
 }

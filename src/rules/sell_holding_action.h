@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/action_result.h"
+#include "rules/player_action.h"
 
 #include <optional>
 
@@ -9,16 +9,21 @@ class Game;
 
 // Selling the player's whole holding in a company, subsidiary or not, for the gain shown
 // in the question. The company becomes independent and gets a fresh colour.
-class SellHoldingAction {
+class SellHoldingAction : public PlayerAction {
 public:
     SellHoldingAction(Game& game, Company* target);
 
     // Prices the whole holding at today's share price and remembers how many shares it is.
-    ActionResult query();
+    ActionResult query() override;
     // Refuses when the holding is no longer the one shown (a forced sale got there first),
-    // or either company went bankrupt meanwhile; then pays the quoted gain and ends the
-    // holding. Draws the fresh colour.
-    ActionResult execute();
+    // either company went bankrupt meanwhile, or (price_moved) the gain is no longer the
+    // quoted one; then pays the gain and ends the holding. Draws the fresh colour.
+    ActionResult execute() override;
+
+    std::optional<Notice> question(const ActionResult& quote) const override;
+    std::optional<LogLine> log_line(const ActionResult& done) const override;
+    ActionChanges changes(const ActionResult& done) const override;
+
 
 private:
     Game& game_;

@@ -43,9 +43,22 @@ ActionResult TakeoverAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
-    if (cell.owner)
-        add_pinned(cell.owner->cash, result.price);
+    game_.pay(*player, result.price, cell.owner);
     cell.owner = player;
     return result;
+}
+
+std::optional<Notice> TakeoverAction::question(const ActionResult& quote) const
+{
+    return takeover_question(quote);
+}
+
+std::optional<LogLine> TakeoverAction::log_line(const ActionResult& done) const
+{
+    return takeover_log(done);
+}
+
+ActionChanges TakeoverAction::changes(const ActionResult&) const
+{
+    return ActionChanges::of_cell(x_, y_);
 }

@@ -21,7 +21,7 @@ ActionResult UpgradeAction::query()
         result.facility_name = record.name;
         result.level = cell.level + 1;
         result.price = record.cost * (cell.level + 1);
-        if (cell.level >= 3)
+        if (cell.level >= MAX_LEVEL)
             result.status = ActionStatus::max_level;
     }
     quote_ = result;
@@ -40,7 +40,22 @@ ActionResult UpgradeAction::execute()
     if (!result.ok())
         return result;
 
-    player->cash -= result.price;
+    game_.pay(*player, result.price);
     cell.level += 1;
     return result;
+}
+
+std::optional<Notice> UpgradeAction::question(const ActionResult& quote) const
+{
+    return upgrade_question(quote);
+}
+
+std::optional<LogLine> UpgradeAction::log_line(const ActionResult& done) const
+{
+    return upgrade_log(done);
+}
+
+ActionChanges UpgradeAction::changes(const ActionResult&) const
+{
+    return ActionChanges::of_cell(x_, y_);
 }

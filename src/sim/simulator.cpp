@@ -1,12 +1,13 @@
 #include "sim/simulator.h"
 
 #include "model/game.h"
-#include "rules/action_messages.h"
+#include "rules/action_flow.h"
 #include "rules/build_action.h"
 #include "rules/buy_lot_action.h"
 #include "rules/found_subsidiary_action.h"
 #include "rules/log_html_sanitiser.h"
 #include "rules/output_file.h"
+#include "rules/rename_action.h"
 #include "rules/save_file.h"
 #include "rules/sell_holding_action.h"
 #include "rules/takeover_action.h"
@@ -113,78 +114,52 @@ bool Simulator::set_up(QTextStream& err)
 QString Simulator::perform(const ScriptAction& a)
 {
     Game& g = *game_;
-    auto log = [&g](const LogLine& line) { emit g.log_message(line.text, line.color); };
     auto company_at = [&g](int index) -> Company* {
         return index >= 0 && size_t(index) < g.companies.size() ? g.companies[size_t(index)].get()
                                                                  : nullptr;
     };
 
+    std::unique_ptr<PlayerAction> action;
     switch (a.kind) {
-    case ScriptAction::Kind::build: {
-        BuildAction build(g, a.row, a.col, *a.facility);
-        const ActionResult built = build.execute();
-        if (built.status != ActionStatus::upgrade_instead)
-            return outcome(built);
-        [[fallthrough]];
-    }
-    case ScriptAction::Kind::upgrade: {
-        UpgradeAction upgrade(g, a.row, a.col);
-        const ActionResult quote = upgrade.query();
-        if (!quote.ok())
-            return outcome(quote);
-        const ActionResult done = upgrade.execute();
-        if (done.ok())
-            log(upgrade_log(done));
-        return outcome(done);
-    }
-    case ScriptAction::Kind::takeover: {
-        TakeoverAction takeover(g, a.row, a.col);
-        const ActionResult quote = takeover.query();
-        if (!quote.ok())
-            return outcome(quote);
-        const ActionResult done = takeover.execute();
-        if (done.ok())
-            log(takeover_log(done));
-        return outcome(done);
-    }
-    case ScriptAction::Kind::buy: {
-        Company* target = company_at(a.company_index);
-        if (!target)
-            return u"no company at index %1"_s.arg(a.company_index);
-        BuyLotAction buy(g, target);
-        const ActionResult quote = buy.query();
-        if (!quote.ok())
-            return outcome(quote);
-        const ActionResult done = buy.execute();
-        if (const auto notice = purchase_notice(done))
-            return outcome(done) + u" ("_s + notice->title + u": "_s + notice->text + u")"_s;
-        return outcome(done);
-    }
+    case ScriptAction::Kind::build:
+        action = std::make_unique<BuildAction>(g, a.row, a.col, *a.facility);
+        break;
+    case ScriptAction::Kind::upgrade:
+        action = std::make_unique<UpgradeAction>(g, a.row, a.col);
+        break;
+    case ScriptAction::Kind::takeover:
+        action = std::make_unique<TakeoverAction>(g, a.row, a.col);
+        break;
+    case ScriptAction::Kind::buy:
     case ScriptAction::Kind::sell: {
         Company* target = company_at(a.company_index);
         if (!target)
             return u"no company at index %1"_s.arg(a.company_index);
-        SellHoldingAction sell(g, target);
-        const ActionResult quote = sell.query();
-        if (!quote.ok())
-            return outcome(quote);
-        const ActionResult done = sell.execute();
-        if (done.ok())
-            log(sale_log(done));
-        return outcome(done);
+        if (a.kind == ScriptAction::Kind::buy)
+            action = std::make_unique<BuyLotAction>(g, target);
+        else
+            action = std::make_unique<SellHoldingAction>(g, target);
+        break;
     }
-    case ScriptAction::Kind::found: {
-        FoundSubsidiaryAction found(g, SubsidiaryRequest{a.name, a.facility, a.capital});
-        const ActionResult done = found.execute();
-        if (done.ok())
-            log(founding_log(done));
-        return outcome(done);
-    }
+    case ScriptAction::Kind::found:
+        action = std::make_unique<FoundSubsidiaryAction>(
+            g, SubsidiaryRequest{a.name, a.facility, a.capital});
+        break;
     case ScriptAction::Kind::rename:
-        g.player_company->name = a.name;
-        return u"done"_s;
+        action = std::make_unique<RenameAction>(g, a.name);
+        break;
     }
-    return u"nothing happens"_s;
+    if (!action)
+        return u"nothing happens"_s;
+
+    // Every question is answered Yes.
+    const ActionOutcome done = run_action(*action, [](const Notice&) { return true; });
+    if (done.log_line)
+        emit g.log_message(done.log_line->text, done.log_line->color);
+    if (done.notice)
+        return outcome(done.result) + u" ("_s + done.notice->title + u": "_s + done.notice->text +
+               u")"_s;
+    return outcome(done.result);
 }
 
 QString Simulator::csv_row() const

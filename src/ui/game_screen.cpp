@@ -404,16 +404,3 @@ void GameScreen::confirm_return_title()
     else
         set_speed(1.0);
 }
-
-void GameScreen::rename_player_company()
-{
-    const std::optional<QString> name =
-        prompt_->get_text(this, u"社名変更"_s, u"新しい社名を入力してください:"_s,
-                          game_->player_company->name);
-    // Taken exactly as typed, spaces and all; only an empty name is refused. The clock ran
-    // while the dialog was open, so the company is looked up again.
-    if (!name || name->isEmpty())
-        return;
-    game_->player_company->name = name->left(Company::MAX_NAME_LENGTH);
-    update_ui();
-}

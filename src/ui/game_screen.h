@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/game.h"
+#include "rules/action_changes.h"
 #include "rules/action_messages.h"
 #include "rules/subsidiary_request.h"
 
@@ -16,6 +17,7 @@ class AnalysisTab;
 class IndustryRankingTab;
 class MarketComparisonTab;
 class PagePrompt;
+class PlayerAction;
 class Prompt;
 class QComboBox;
 class QGridLayout;
@@ -187,8 +189,11 @@ private:
     void connect_game();
     void on_player_bankrupt();
 
+    // Runs one player action through the shared flow, asking through the prompt.
+    void perform(PlayerAction& action);
+    void refresh_after(const ActionChanges& changes);
+
     // Boxes and log lines worded by the rules.
-    void try_build(MapTile* tile, FacilityKey key);
     bool ask(const Notice& question);
     void show_notice(const Notice& notice);
     // The box explaining a refusal; silent refusals show nothing.

@@ -1,20 +1,57 @@
 #include "ui/game_screen.h"
 
+#include "rules/action_flow.h"
 #include "rules/build_action.h"
+#include "rules/rename_action.h"
 #include "rules/takeover_action.h"
 #include "rules/tile_click.h"
 #include "rules/upgrade_action.h"
 #include "ui/map_tile.h"
+#include "ui/prompt.h"
 
-// The player's map actions. Each one only changes the clicked tile, so only that tile is
-// refreshed; the actions word nothing themselves, the rules' notices do.
+using namespace Qt::StringLiterals;
+
+// The player's actions all run through the shared action flow: the page asks through its
+// prompt, shows what the rules word, and refreshes what the action says it changed.
+
+void GameScreen::perform(PlayerAction& action)
+{
+    const ActionOutcome outcome = run_action(action, [this](const Notice& q) { return ask(q); });
+    if (const std::optional<Notice> refusal = outcome.refusal())
+        show_notice(*refusal);
+    if (!outcome.applied())
+        return;
+    if (outcome.notice)
+        show_notice(*outcome.notice);
+    refresh_after(outcome.changes);
+    if (outcome.log_line)
+        write_log(*outcome.log_line);
+}
+
+void GameScreen::refresh_after(const ActionChanges& changes)
+{
+    if (changes.companies)
+        create_company_cards();
+    for (const QPoint& cell : changes.cells)
+        refresh_tile(cell.x(), cell.y());
+    update_ui();
+    // A company's new colour frames its buildings all over the map.
+    if (changes.colours)
+        update_zoom_visuals();
+    if (changes.holdings)
+        refresh_market_tab();
+    if (changes.companies)
+        refresh_industry_tab();
+}
 
 void GameScreen::on_tile_clicked(MapTile* tile)
 {
     switch (classify_tile_click(*game_, tile->x(), tile->y(), selected_build_key.has_value())) {
-    case TileClick::build:
-        try_build(tile, *selected_build_key);
+    case TileClick::build: {
+        BuildAction build(*game_, tile->x(), tile->y(), *selected_build_key);
+        perform(build);
         break;
+    }
     case TileClick::upgrade:
         try_upgrade(tile);
         break;
@@ -26,59 +63,26 @@ void GameScreen::on_tile_clicked(MapTile* tile)
     }
 }
 
-void GameScreen::try_build(MapTile* tile, FacilityKey key)
-{
-    // No question: the build goes ahead at once or is refused.
-    const ActionResult built = BuildAction(*game_, tile->x(), tile->y(), key).execute();
-    if (built.status == ActionStatus::upgrade_instead) {
-        try_upgrade(tile);
-        return;
-    }
-    if (!built.ok()) {
-        show_refusal(built.status);
-        return;
-    }
-    refresh_tile(tile);
-    update_ui();
-}
-
 void GameScreen::try_upgrade(MapTile* tile)
 {
     UpgradeAction upgrade(*game_, tile->x(), tile->y());
-    const ActionResult quote = upgrade.query();
-    if (!quote.ok()) {
-        show_refusal(quote.status);
-        return;
-    }
-    if (!ask(upgrade_question(quote)))
-        return;
-    // Months may have passed while the question was open: the action checks again.
-    const ActionResult done = upgrade.execute();
-    if (!done.ok()) {
-        show_refusal(done.status);
-        return;
-    }
-    refresh_tile(tile);
-    update_ui();
-    write_log(upgrade_log(done));
+    perform(upgrade);
 }
 
 void GameScreen::try_hostile_takeover(MapTile* tile)
 {
     TakeoverAction takeover(*game_, tile->x(), tile->y());
-    const ActionResult quote = takeover.query();
-    if (!quote.ok()) {
-        show_refusal(quote.status);
+    perform(takeover);
+}
+
+void GameScreen::rename_player_company()
+{
+    const std::optional<QString> name =
+        prompt_->get_text(this, u"社名変更"_s, u"新しい社名を入力してください:"_s,
+                          game_->player_company->name);
+    // The clock ran while the dialog was open; the action looks the company up again.
+    if (!name)
         return;
-    }
-    if (!ask(takeover_question(quote)))
-        return;
-    const ActionResult done = takeover.execute();
-    if (!done.ok()) {
-        show_refusal(done.status);
-        return;
-    }
-    refresh_tile(tile);
-    update_ui();
-    write_log(takeover_log(done));
+    RenameAction rename(*game_, *name);
+    perform(rename);
 }

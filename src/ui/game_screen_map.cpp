@@ -80,7 +80,7 @@ void GameScreen::update_build_hints()
     for (const QList<MapTile*>& row : tiles) {
         for (MapTile* tile : row) {
             tile->set_dimmed(selected_build_key &&
-                             !game_->site_allows(*selected_build_key, tile->x(), tile->y()));
+                             !game_->can_place(*selected_build_key, tile->x(), tile->y()));
         }
     }
 }

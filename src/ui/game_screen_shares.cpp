@@ -17,49 +17,13 @@ using namespace Qt::StringLiterals;
 void GameScreen::buy_stock(Company* target)
 {
     BuyLotAction buy(*game_, target);
-    const ActionResult quote = buy.query();
-    if (!quote.ok()) {
-        show_refusal(quote.status);
-        return;
-    }
-    if (!ask(buy_question(quote)))
-        return;
-    // The price stays the one asked about; bankruptcies meanwhile are caught here.
-    const ActionResult bought = buy.execute();
-    if (!bought.ok()) {
-        show_refusal(bought.status);
-        return;
-    }
-    if (const std::optional<Notice> notice = purchase_notice(bought))
-        show_notice(*notice);
-    update_ui();
-    refresh_market_tab();
-    for (CompanyCard* card : company_cards)
-        card->update_display();
+    perform(buy);
 }
 
 void GameScreen::sell_subsidiary(Company* target)
 {
     SellHoldingAction sell(*game_, target);
-    const ActionResult quote = sell.query();
-    if (!quote.ok()) {
-        show_refusal(quote.status);
-        return;
-    }
-    if (!ask(sell_question(quote)))
-        return;
-    // A forced sale of the same holding while the question was open is refused here, so
-    // the shares are never paid for twice.
-    const ActionResult sold = sell.execute();
-    if (!sold.ok()) {
-        show_refusal(sold.status);
-        return;
-    }
-    update_ui();
-    // The target's buildings are framed in its new colour.
-    update_zoom_visuals();
-    refresh_market_tab();
-    write_log(sale_log(sold));
+    perform(sell);
 }
 
 void GameScreen::update_founding_hint()
@@ -94,14 +58,6 @@ void GameScreen::create_subsidiary_dialog()
 void GameScreen::create_new_subsidiary(const SubsidiaryRequest& request)
 {
     // The capital is tested against the cash of this moment, not the dialog's bound.
-    const ActionResult founded = FoundSubsidiaryAction(*game_, request).execute();
-    if (!founded.ok()) {
-        show_refusal(founded.status);
-        return;
-    }
-    create_company_cards();
-    update_ui();
-    refresh_market_tab();
-    refresh_industry_tab();
-    write_log(founding_log(founded));
+    FoundSubsidiaryAction found(*game_, request);
+    perform(found);
 }

@@ -9,6 +9,7 @@ class TestCatalogue : public QObject {
 private slots:
     void facilities_stand_in_catalogue_order_with_their_figures_data();
     void facilities_stand_in_catalogue_order_with_their_figures();
+    void every_kind_has_its_row_in_catalogue_order();
     void icons_are_the_given_code_points();
     void terrain_keys_follow_the_members();
     void placement_follows_the_terrain_lists_data();
@@ -33,16 +34,18 @@ void TestCatalogue::facilities_stand_in_catalogue_order_with_their_figures_data(
     QTest::addColumn<int>("food");
     QTest::addColumn<QStringList>("terrain");
     QTest::addColumn<QString>("industry");
+    QTest::addColumn<bool>("needs_water_beside");
+    QTest::addColumn<bool>("built_at_random");
 
-    QTest::newRow("housing") << 0 << u"housing"_s << u"住居"_s << u"#80cbc4"_s << 100000LL << 15000LL << 3000LL << -2 << -2 << -2 << QStringList{u"plain"_s, u"lowland"_s} << u"不動産"_s;
-    QTest::newRow("commercial") << 1 << u"commercial"_s << u"商業"_s << u"#ffe082"_s << 300000LL << 50000LL << 10000LL << -5 << -3 << -5 << QStringList{u"plain"_s} << u"小売・サービス"_s;
-    QTest::newRow("factory") << 2 << u"factory"_s << u"工場"_s << u"#b0bec5"_s << 800000LL << 120000LL << 30000LL << -15 << -10 << 0 << QStringList{u"plain"_s} << u"製造"_s;
-    QTest::newRow("farm") << 3 << u"farm"_s << u"田畑"_s << u"#e6ee9c"_s << 80000LL << 8000LL << 1000LL << 0 << -2 << 20 << QStringList{u"plain"_s, u"lowland"_s} << u"農業"_s;
-    QTest::newRow("forestry") << 4 << u"forestry"_s << u"植林場"_s << u"#d7ccc8"_s << 200000LL << 12000LL << 500LL << 0 << 0 << 0 << QStringList{u"mountain"_s} << u"林業"_s;
-    QTest::newRow("aquaculture") << 5 << u"aquaculture"_s << u"養殖場"_s << u"#80deea"_s << 250000LL << 30000LL << 5000LL << -2 << 0 << 30 << QStringList{u"water"_s} << u"水産業"_s;
-    QTest::newRow("solar") << 6 << u"solar"_s << u"太陽光"_s << u"#fff59d"_s << 400000LL << 20000LL << 5000LL << 20 << 0 << 0 << QStringList{u"plain"_s, u"lowland"_s} << u"エネルギー"_s;
-    QTest::newRow("wind") << 7 << u"wind"_s << u"風力"_s << u"#b3e5fc"_s << 600000LL << 40000LL << 10000LL << 35 << 0 << 0 << QStringList{u"plain"_s, u"mountain"_s} << u"エネルギー"_s;
-    QTest::newRow("waterworks") << 8 << u"waterworks"_s << u"水道"_s << u"#81d4fa"_s << 500000LL << 30000LL << 8000LL << -5 << 50 << 0 << QStringList{u"plain"_s, u"lowland"_s} << u"インフラ"_s;
+    QTest::newRow("housing") << 0 << u"housing"_s << u"住居"_s << u"#80cbc4"_s << 100000LL << 15000LL << 3000LL << -2 << -2 << -2 << QStringList{u"plain"_s, u"lowland"_s} << u"不動産"_s << false << true;
+    QTest::newRow("commercial") << 1 << u"commercial"_s << u"商業"_s << u"#ffe082"_s << 300000LL << 50000LL << 10000LL << -5 << -3 << -5 << QStringList{u"plain"_s} << u"小売・サービス"_s << false << true;
+    QTest::newRow("factory") << 2 << u"factory"_s << u"工場"_s << u"#b0bec5"_s << 800000LL << 120000LL << 30000LL << -15 << -10 << 0 << QStringList{u"plain"_s} << u"製造"_s << false << true;
+    QTest::newRow("farm") << 3 << u"farm"_s << u"田畑"_s << u"#e6ee9c"_s << 80000LL << 8000LL << 1000LL << 0 << -2 << 20 << QStringList{u"plain"_s, u"lowland"_s} << u"農業"_s << false << true;
+    QTest::newRow("forestry") << 4 << u"forestry"_s << u"植林場"_s << u"#d7ccc8"_s << 200000LL << 12000LL << 500LL << 0 << 0 << 0 << QStringList{u"mountain"_s} << u"林業"_s << false << true;
+    QTest::newRow("aquaculture") << 5 << u"aquaculture"_s << u"養殖場"_s << u"#80deea"_s << 250000LL << 30000LL << 5000LL << -2 << 0 << 30 << QStringList{u"water"_s} << u"水産業"_s << false << true;
+    QTest::newRow("solar") << 6 << u"solar"_s << u"太陽光"_s << u"#fff59d"_s << 400000LL << 20000LL << 5000LL << 20 << 0 << 0 << QStringList{u"plain"_s, u"lowland"_s} << u"エネルギー"_s << false << true;
+    QTest::newRow("wind") << 7 << u"wind"_s << u"風力"_s << u"#b3e5fc"_s << 600000LL << 40000LL << 10000LL << 35 << 0 << 0 << QStringList{u"plain"_s, u"mountain"_s} << u"エネルギー"_s << false << true;
+    QTest::newRow("waterworks") << 8 << u"waterworks"_s << u"水道"_s << u"#81d4fa"_s << 500000LL << 30000LL << 8000LL << -5 << 50 << 0 << QStringList{u"plain"_s, u"lowland"_s} << u"インフラ"_s << true << false;
 }
 
 void TestCatalogue::facilities_stand_in_catalogue_order_with_their_figures()
@@ -61,6 +64,23 @@ void TestCatalogue::facilities_stand_in_catalogue_order_with_their_figures()
     QTEST(f.food, "food");
     QTEST(f.terrain, "terrain");
     QTEST(f.industry, "industry");
+    QTEST(f.needs_water_beside, "needs_water_beside");
+    QTEST(f.built_at_random, "built_at_random");
+}
+
+void TestCatalogue::every_kind_has_its_row_in_catalogue_order()
+{
+    // A kind added to the list without its row (or with a row out of place) shows here.
+#define CORVANE_KIND_NAME(name) QStringLiteral(#name),
+    const QStringList kinds = {CORVANE_FACILITY_KINDS(CORVANE_KIND_NAME)};
+#undef CORVANE_KIND_NAME
+    QCOMPARE(kinds.size(), qsizetype(FACILITY_COUNT));
+    for (int i = 0; i < FACILITY_COUNT; ++i) {
+        QCOMPARE(FACILITY_DATA[size_t(i)].key, kinds[i]);
+        QCOMPARE(facility_from_key(kinds[i]), std::optional(FACILITY_KEYS[size_t(i)]));
+        QVERIFY(!FACILITY_DATA[size_t(i)].name.isEmpty());
+        QVERIFY(!FACILITY_DATA[size_t(i)].terrain.isEmpty());
+    }
 }
 
 void TestCatalogue::icons_are_the_given_code_points()

@@ -290,7 +290,6 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("history of eleven years") << u"companies/1/history"_s << QJsonValue(repeated(json_at(root, u"companies/1/history"_s), year)) << u"companies[1].history: 11 年分"_s;
     QTest::newRow("history year as text") << u"companies/1/history/0/year"_s << QJsonValue(u"2027"_s) << u"companies[1].history[0].year: 数値ではありません"_s;
     QTest::newRow("history year before the start") << u"companies/1/history/0/year"_s << QJsonValue(2000) << u"companies[1].history[0].year: 年 2000"_s;
-    QTest::newRow("history without a kind") << u"companies/1/history/0/profit_by_type/8"_s << gone << u"companies[1].history[0].profit_by_type: 施設が 8 種類"_s;
     QTest::newRow("by-type unknown kind") << u"companies/1/current_year_sales_by_type/0/0"_s << QJsonValue(u"casino"_s) << u"companies[1].current_year_sales_by_type[0]: 不明な施設"_s;
     QTest::newRow("by-type kind twice") << u"companies/1/current_year_sales_by_type/1/0"_s << QJsonValue(u"housing"_s) << u"施設 \"housing\" が二度"_s;
     QTest::newRow("by-type amount over 10^15") << u"companies/1/current_year_profit_by_type/8/1"_s << QJsonValue(SaveLimits::MAX_AMOUNT + 1) << u"companies[1].current_year_profit_by_type.waterworks: 金額"_s;

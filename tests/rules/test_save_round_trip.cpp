@@ -55,6 +55,16 @@ std::unique_ptr<Game> saved_and_loaded(const Game& game, const QTemporaryDir& di
     return loaded;
 }
 
+// One of a company's by-type maps, by the name of its field in the file.
+ByType by_type_of(const Company& c, const QString& field)
+{
+    if (field == u"history/0/profit_by_type")
+        return c.history.front().profit_by_type;
+    if (field == u"current_year_sales_by_type")
+        return c.current_year_sales_by_type;
+    return c.current_year_profit_by_type;
+}
+
 } // namespace
 
 class TestSaveRoundTrip : public QObject {
@@ -68,6 +78,8 @@ private slots:
     void saving_a_loaded_game_writes_the_same_file();
     void saving_twice_keeps_only_the_second();
     void an_ownerless_building_comes_back_with_facility_and_level_but_no_owner();
+    void a_kind_missing_from_a_file_reads_as_zero_data();
+    void a_kind_missing_from_a_file_reads_as_zero();
     void an_owner_index_outside_the_list_comes_back_as_no_owner_data();
     void an_owner_index_outside_the_list_comes_back_as_no_owner();
     void the_economy_factor_comes_back_bit_for_bit_data();
@@ -224,6 +236,44 @@ void TestSaveRoundTrip::an_ownerless_building_comes_back_with_facility_and_level
     QCOMPARE(back.facility_key, std::optional(FacilityKey::factory));
     QCOMPARE(back.level, 3);
     QVERIFY(back.owner == nullptr);
+}
+
+void TestSaveRoundTrip::a_kind_missing_from_a_file_reads_as_zero_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<int>>("missing"); // kinds left out of the file, by catalogue place
+    QTest::newRow("a history year without the last kind")
+        << u"history/0/profit_by_type"_s << QList<int>{FACILITY_COUNT - 1};
+    QTest::newRow("this year's sales without the first kind")
+        << u"current_year_sales_by_type"_s << QList<int>{0};
+    QTest::newRow("this year's profit listing no kind at all")
+        << u"current_year_profit_by_type"_s << [] {
+               QList<int> all;
+               for (int k = 0; k < FACILITY_COUNT; ++k)
+                   all << k;
+               return all;
+           }();
+}
+
+void TestSaveRoundTrip::a_kind_missing_from_a_file_reads_as_zero()
+{
+    QFETCH(QString, field);
+    QFETCH(QList<int>, missing);
+    auto game = make_rich_game();
+    Company& company = *game->companies[1];
+    ByType expected = by_type_of(company, field);
+    QJsonObject root = as_json(encoded(*game));
+    const QString path = u"companies/1/"_s + field;
+    // From the back, so the places of the kinds still to drop stay put.
+    for (auto it = missing.crbegin(); it != missing.crend(); ++it) {
+        QVERIFY(expected[size_t(*it)] != 0); // the fixture must have something to lose
+        expected[size_t(*it)] = 0;
+        root = json_without(root, path + u'/' + QString::number(*it));
+    }
+
+    SaveDecoding decoded = decode_save(to_bytes(root));
+    QVERIFY2(decoded.ok(), qPrintable(decoded.error));
+    QCOMPARE(by_type_of(*decoded.record->companies[1], field), expected);
 }
 
 void TestSaveRoundTrip::an_owner_index_outside_the_list_comes_back_as_no_owner_data()

@@ -101,7 +101,7 @@ private slots:
     void lots_cross_the_subsidiary_and_full_control_thresholds_data();
     void lots_cross_the_subsidiary_and_full_control_thresholds();
     void a_purchase_at_the_exact_price_leaves_zero_and_moves_nothing_else();
-    void a_purchase_pays_the_price_shown_in_the_question();
+    void a_purchase_pays_only_the_price_of_the_latest_question();
     void a_purchase_with_too_little_cash_changes_nothing();
     void no_lot_beyond_every_share_and_none_of_a_bankrupt_or_of_oneself();
     void a_purchase_answered_after_a_month_data();
@@ -168,7 +168,7 @@ void TestShareActions::a_purchase_at_the_exact_price_leaves_zero_and_moves_nothi
     QCOMPARE(f.player()->total_assets, assets); // valued at the next month
 }
 
-void TestShareActions::a_purchase_pays_the_price_shown_in_the_question()
+void TestShareActions::a_purchase_pays_only_the_price_of_the_latest_question()
 {
     Fixture f(100'000'000);
     Company* target = f.rival(2);
@@ -176,8 +176,12 @@ void TestShareActions::a_purchase_pays_the_price_shown_in_the_question()
     BuyLotAction buy(*f.game, target);
     QCOMPARE(buy.query().price, 400'000);
     target->stock_price = 9'000; // a month passed while the question was open
-    QCOMPARE(buy.execute().price, 400'000);
-    QCOMPARE(f.player()->cash, 100'000'000 - 400'000);
+    QCOMPARE(buy.execute().status, ActionStatus::price_moved);
+    QCOMPARE(buy.execute().status, ActionStatus::price_moved); // still not without a new quote
+    QCOMPARE(f.player()->cash, 100'000'000);
+    QCOMPARE(buy.query().price, 900'000);
+    QCOMPARE(buy.execute().price, 900'000);
+    QCOMPARE(f.player()->cash, 100'000'000 - 900'000);
 }
 
 void TestShareActions::a_purchase_with_too_little_cash_changes_nothing()
@@ -212,8 +216,8 @@ void TestShareActions::a_purchase_answered_after_a_month_data()
     QTest::addColumn<ActionStatus>("expected");
     QTest::addColumn<int>("held_after");
     QTest::newRow("nothing happened") << Meanwhile::nothing << ActionStatus::done << 600;
-    QTest::newRow("price moved: the quoted price holds")
-        << Meanwhile::price_changed << ActionStatus::done << 600;
+    QTest::newRow("price moved: nothing bought at the old price")
+        << Meanwhile::price_changed << ActionStatus::price_moved << 500;
     QTest::newRow("the holding was sold by force: a fresh lot")
         << Meanwhile::holding_sold_by_force << ActionStatus::done << 100;
     QTest::newRow("the target went bankrupt") << Meanwhile::target_bankrupt
@@ -319,8 +323,8 @@ void TestShareActions::a_sale_answered_after_a_month_data()
     QTest::addColumn<Meanwhile>("meanwhile");
     QTest::addColumn<ActionStatus>("expected");
     QTest::newRow("nothing happened") << Meanwhile::nothing << ActionStatus::done;
-    QTest::newRow("price moved: the quoted gain holds")
-        << Meanwhile::price_changed << ActionStatus::done;
+    QTest::newRow("price moved: nothing sold at the old gain")
+        << Meanwhile::price_changed << ActionStatus::price_moved;
     QTest::newRow("sold by force already: never paid twice")
         << Meanwhile::holding_sold_by_force << ActionStatus::gone;
     QTest::newRow("the target went bankrupt") << Meanwhile::target_bankrupt

@@ -400,13 +400,13 @@ void TestPageShares::an_answer_given_after_things_changed_is_checked_again_data(
     const QString changed = u"操作不可|状況が変わったため、この操作は行えません。"_s;
     const QString player_gone = u"操作不可|自社が倒産しているため、この操作は行えません。"_s;
     const QString target_gone = u"取引不可|この会社は倒産しています。"_s;
-    QTest::newRow("purchase after a quiet month, at the price asked")
+    QTest::newRow("purchase after a month that moved the price: asked again, bought at the new")
         << Trade::buy << Meanwhile::quiet_month << QString();
     QTest::newRow("purchase from a company gone bankrupt")
         << Trade::buy << Meanwhile::target_bankrupt << target_gone;
     QTest::newRow("purchase after the player's bankruptcy")
         << Trade::buy << Meanwhile::player_bankrupt << player_gone;
-    QTest::newRow("sale after a quiet month, for the gain shown")
+    QTest::newRow("sale after a month that moved the price: asked again, sold for the new gain")
         << Trade::sell << Meanwhile::quiet_month << QString();
     QTest::newRow("sale of a holding sold by force in a month: never paid twice")
         << Trade::sell << Meanwhile::month_selling_holdings << changed;
@@ -466,10 +466,9 @@ void TestPageShares::an_answer_given_after_things_changed_is_checked_again()
         f.prompt().then_subsidiary(request(u"新会社"_s, 1'000'000), happen);
     else
         f.prompt().then_yes_no(true, happen);
+    if (refusal.isEmpty())
+        f.prompt().then_yes_no(true); // the same question again, with the new figure
     f.prompt().then_message();
-
-    const Money shown_price = 5'000 * 100;
-    const Money shown_gain = 5'000 * 600;
     switch (trade) {
     case Trade::buy:
         f.press_buy(target);
@@ -486,11 +485,20 @@ void TestPageShares::an_answer_given_after_things_changed_is_checked_again()
     const QList<ScriptedPrompt::Call> warnings = f.prompt().calls_of(u"warn"_s);
     if (refusal.isEmpty()) {
         QVERIFY(warnings.isEmpty());
+        QVERIFY(target->stock_price != 5'000); // the month revalued the target
+        const QList<ScriptedPrompt::Call> asked = f.prompt().calls_of(u"yes_no"_s);
+        QCOMPARE(asked.size(), 2);
         if (trade == Trade::buy) {
-            QCOMPARE(f.player()->cash, after_meanwhile.cash - shown_price);
+            const Money new_price = target->stock_price * 100;
+            QCOMPARE(asked[1].text, u"【%1】の株式を100株購入します。\n総額: %2\n購入しますか？"_s.arg(
+                                        target->name, format_money(new_price)));
+            QCOMPARE(f.player()->cash, after_meanwhile.cash - new_price);
             QCOMPARE(target->owned_shares.value(f.player()), 100);
         } else {
-            QCOMPARE(f.player()->cash, after_meanwhile.cash + shown_gain);
+            const Money new_gain = target->stock_price * 600;
+            QVERIFY(asked[1].text.contains(u"\n売却益: %1\n"_s.arg(format_money(new_gain))));
+            QCOMPARE(asked[1].text.section(u'\n', 0, 0), asked[0].text.section(u'\n', 0, 0));
+            QCOMPARE(f.player()->cash, after_meanwhile.cash + new_gain);
             QVERIFY(!f.player()->portfolio.contains(target));
         }
         return;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rules/player_action.h"
+
+#include <QString>
+
+class Game;
+
+// Giving the player's company a new name, taken exactly as typed, spaces and all.
+class RenameAction : public PlayerAction {
+public:
+    RenameAction(Game& game, const QString& name);
+
+    // Only an empty name is refused, silently.
+    ActionResult query() override;
+    ActionResult execute() override;
+    ActionChanges changes(const ActionResult& done) const override;
+
+private:
+    Game& game_;
+    QString name_;
+};
