@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
+#include "ui/font_fallbacks.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvane RTS"));
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
+    install_font_fallbacks();
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
 
     // The game speaks Japanese whatever the system language, Qt's own buttons included.

@@ -70,8 +70,10 @@ QWidget* TitleScreen::build_form()
 
     auto* title = new QLabel(u"Corvane RTS"_s);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(u"font-family: 'Arial Black'; font-size: 80px; color: #1565c0; "
-                         "margin-bottom: 40px; border: none; background: transparent;"_s);
+    // The weight is Arial Black's own, so a stand-in face is drawn in its heaviest style too.
+    title->setStyleSheet(u"font-family: 'Arial Black'; font-weight: 900; font-size: 80px; "
+                         "color: #1565c0; margin-bottom: 40px; border: none; "
+                         "background: transparent;"_s);
     layout->addWidget(title);
 
     auto* grid = new QGridLayout;

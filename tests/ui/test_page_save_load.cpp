@@ -37,7 +37,9 @@ void play_a_while(GameScreen& screen)
     sub->owned_shares.set(g.player_company, 600);
     g.player_company->portfolio.set(sub, 600);
     sub->parent_company = g.player_company;
+    // The month that bankrupts a company also values it at 0; a save keeps it so.
     g.bankrupt_company(*g.companies[9]);
+    g.companies[9]->update_assets_and_stock();
     for (int m = 0; m < 30; ++m)
         screen.process_month();
 }
