@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -71,9 +72,10 @@ QWidget* TitleScreen::build_form()
     auto* title = new QLabel(u"Corvane RTS"_s);
     title->setAlignment(Qt::AlignCenter);
     // The weight is Arial Black's own, so a stand-in face is drawn in its heaviest style too.
+    // No padding above and below: the form and the quit button must fit a 768 px screen.
     title->setStyleSheet(u"font-family: 'Arial Black'; font-weight: 900; font-size: 80px; "
                          "color: #1565c0; margin-bottom: 40px; border: none; "
-                         "background: transparent;"_s);
+                         "padding: 0px 30px; background: transparent;"_s);
     layout->addWidget(title);
 
     auto* grid = new QGridLayout;
@@ -115,6 +117,10 @@ QWidget* TitleScreen::build_form()
                         "font-weight: bold; font-size: 24px; border-radius: 8px; "
                         "margin-top: 20px; border: 2px solid #d32f2f; padding: 10px; } "
                         "QPushButton:hover { background-color: #e57373; }"_s);
+    // Never shorter than its text with the padding and margin around it: on a short screen
+    // the layout would otherwise squeeze the words out of the button.
+    quit->ensurePolished();
+    quit->setMinimumHeight(std::max(quit->minimumHeight(), quit->sizeHint().height()));
     connect(quit, &QPushButton::clicked, this, &TitleScreen::quit_signal);
     layout->addWidget(quit);
     return container;
