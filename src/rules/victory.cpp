@@ -76,69 +76,97 @@ QList<Company*> subsidiaries(const Game& game)
     return out;
 }
 
-Progress progress(const Game& game)
+namespace {
+Indicator assets_indicator(const Game& game)
 {
-    Progress p;
     const Money assets = game.player_company->total_assets;
-    p.assets_text = u"💰 総資産: %1 / $1B"_s.arg(format_money(assets));
-    p.assets_tone = assets >= VICTORY_ASSET_GOAL ? Tone::reached : Tone::plain;
+    return {u"💰 総資産: %1 / $1B"_s.arg(format_money(assets)),
+            assets >= VICTORY_ASSET_GOAL ? Tone::reached : Tone::plain};
+}
 
+std::optional<QString> assets_met(const Game& game)
+{
+    const Money assets = game.player_company->total_assets;
+    if (assets < VICTORY_ASSET_GOAL)
+        return std::nullopt;
+    return u"総資産 %1 を達成しました！\n世界有数の巨大企業へと成長しました。"_s.arg(
+        format_money(assets));
+}
+
+Indicator monopoly_indicator(const Game& game)
+{
     const int independents = independent_count(game);
-    p.monopoly_text = u"⚔️ 独立企業: %1社"_s.arg(independents);
-    p.monopoly_tone = independents == 0 ? Tone::reached : Tone::plain;
+    return {u"⚔️ 独立企業: %1社"_s.arg(independents),
+            independents == 0 ? Tone::reached : Tone::plain};
+}
 
-    if (!industry_judged(game)) {
-        p.industry_text = u"👑 産業首位: (10年後に判定)"_s;
-        p.industry_tone = Tone::pending;
-    } else {
-        const QStringList led = led_industries(game);
-        if (led.isEmpty()) {
-            p.industry_text = u"👑 産業首位: なし"_s;
-            p.industry_tone = Tone::plain;
-        } else {
-            p.industry_text = u"👑 産業首位: "_s + led.join(u',');
-            p.industry_tone = Tone::reached;
-        }
-    }
-    return p;
+std::optional<QString> monopoly_met(const Game& game)
+{
+    if (independent_count(game) != 0)
+        return std::nullopt;
+    return u"全企業を完全制覇しました！\nこの地域の経済は完全にあなたのものです。"_s;
+}
+
+Indicator industry_indicator(const Game& game)
+{
+    if (!industry_judged(game))
+        return {u"👑 産業首位: (10年後に判定)"_s, Tone::pending};
+    const QStringList led = led_industries(game);
+    if (led.isEmpty())
+        return {u"👑 産業首位: なし"_s, Tone::plain};
+    return {u"👑 産業首位: "_s + led.join(u','), Tone::reached};
+}
+
+std::optional<QString> industry_met(const Game& game)
+{
+    if (!industry_judged(game))
+        return std::nullopt;
+    const QStringList led = led_industries(game);
+    if (led.isEmpty())
+        return std::nullopt;
+    return u"%1 業界で売上シェアNo.1を達成しました！\n業界のリーダーとしての地位を確立しました。"_s
+        .arg(led.join(u','));
+}
+} // namespace
+
+const std::vector<Condition>& conditions()
+{
+    static const std::vector<Condition> table = {
+        {&VictoryFlags::assets, u"達成: 資産王"_s, assets_met, assets_indicator},
+        {&VictoryFlags::monopoly, u"達成: 支配者"_s, monopoly_met, monopoly_indicator},
+        {&VictoryFlags::industry, u"達成: 業界のドン"_s, industry_met, industry_indicator},
+    };
+    return table;
+}
+
+std::vector<Indicator> progress(const Game& game)
+{
+    std::vector<Indicator> strip;
+    for (const Condition& condition : conditions())
+        strip.push_back(condition.indicator(game));
+    return strip;
 }
 
 Announcement check(Game& game)
 {
     Announcement a;
-    const Company* player = game.player_company;
-    if (player->is_bankrupt)
+    if (game.player_company->is_bankrupt)
         return a;
 
-    if (!game.victory_flags.assets && player->total_assets >= VICTORY_ASSET_GOAL) {
-        game.victory_flags.assets = true;
-        a.any = true;
-        a.title = u"達成: 資産王"_s;
-        a.message = u"総資産 %1 を達成しました！\n世界有数の巨大企業へと成長しました。"_s.arg(
-            format_money(player->total_assets));
-    }
-    if (!game.victory_flags.monopoly && independent_count(game) == 0) {
-        game.victory_flags.monopoly = true;
-        a.any = true;
-        a.title = u"達成: 支配者"_s;
-        a.message = u"全企業を完全制覇しました！\nこの地域の経済は完全にあなたのものです。"_s;
-    }
-    if (!game.victory_flags.industry && industry_judged(game)) {
-        const QStringList led = led_industries(game);
-        if (!led.isEmpty()) {
-            game.victory_flags.industry = true;
-            a.any = true;
-            a.title = u"達成: 業界のドン"_s;
-            a.message =
-                u"%1 業界で売上シェアNo.1を達成しました！\n業界のリーダーとしての地位を確立しました。"_s
-                    .arg(led.join(u','));
+    bool all = true;
+    for (const Condition& condition : conditions()) {
+        bool& flag = game.victory_flags.*condition.flag;
+        if (!flag) {
+            if (const std::optional<QString> message = condition.met(game)) {
+                flag = true;
+                a.any = true;
+                a.title = condition.title;
+                a.message = *message;
+            }
         }
+        all = all && flag;
     }
-    if (!a.any)
-        return a;
-
-    const VictoryFlags& f = game.victory_flags;
-    if (f.assets && f.monopoly && f.industry && !game.is_perfect_clear) {
+    if (a.any && all && !game.is_perfect_clear) {
         game.is_perfect_clear = true;
         a.title = u"完全制覇！！"_s;
         a.message = u"すべての勝利条件を達成しました！\nあなたは伝説の経営者です。"_s;

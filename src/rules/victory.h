@@ -5,11 +5,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 class Company;
 class Game;
+struct VictoryFlags;
 
-// The three victory conditions, shared by the progress strip and the monthly check.
+// The victory conditions as one table, read by the progress strip, the monthly check and
+// the order of the announcements.
 namespace victory {
 
 // Industries the player leads this year, in catalogue order of first appearance.
@@ -27,16 +31,26 @@ QList<Company*> subsidiaries(const Game& game);
 
 enum class Tone { plain, reached, pending }; // black, bold green, gray
 
-struct Progress {
-    QString assets_text;
-    Tone assets_tone = Tone::plain;
-    QString monopoly_text;
-    Tone monopoly_tone = Tone::plain;
-    QString industry_text;
-    Tone industry_tone = Tone::pending;
+// One condition's place on the progress strip.
+struct Indicator {
+    QString text;
+    Tone tone = Tone::plain;
 };
 
-Progress progress(const Game& game);
+// One victory condition: the flag that remembers it was announced, the announcement's
+// title, the monthly test (the message when met, nothing otherwise) and the indicator.
+struct Condition {
+    bool VictoryFlags::*flag;
+    QString title;
+    std::optional<QString> (*met)(const Game& game);
+    Indicator (*indicator)(const Game& game);
+};
+
+// Every condition, in the strip's and the announcements' order.
+const std::vector<Condition>& conditions();
+
+// The strip as things stand, one indicator per condition in table order.
+std::vector<Indicator> progress(const Game& game);
 
 struct Announcement {
     bool any = false; // something new was achieved this month
@@ -45,7 +59,8 @@ struct Announcement {
 };
 
 // Sets the flags of newly achieved conditions and words the announcement; a later
-// condition's title replaces an earlier one's, and the third flag gives the perfect clear.
+// condition's title replaces an earlier one's, and the month raising the last flag gives the
+// perfect clear.
 // A bankrupt player is announced nothing: the game is already over.
 Announcement check(Game& game);
 

@@ -1,6 +1,7 @@
 #include "ui/game_screen.h"
 
 #include "rules/log_html_sanitiser.h"
+#include "rules/victory.h"
 #include "ui/analysis_tab.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
@@ -294,16 +295,22 @@ void GameScreen::build_victory_group(QVBoxLayout* root)
     group->setFixedHeight(60);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(10, 5, 10, 5);
-    lbl_vic_assets = new QLabel(group);
-    lbl_vic_spacer = new QLabel(group);
-    lbl_vic_monopoly = new QLabel(group);
-    lbl_vic_industry = new QLabel(group);
-    for (QLabel* label : {lbl_vic_assets, lbl_vic_monopoly, lbl_vic_industry})
+    // One label per victory condition, in the table's order; an empty label stands after
+    // the first.
+    victory_labels_.clear();
+    for (size_t i = 0; i < victory::conditions().size(); ++i) {
+        auto* label = new QLabel(group);
         label->setTextFormat(Qt::RichText); // the texts carry emoji runs (update_victory_progress)
-    row->addWidget(lbl_vic_assets);
-    row->addWidget(lbl_vic_spacer);
-    row->addWidget(lbl_vic_monopoly);
-    row->addWidget(lbl_vic_industry);
+        row->addWidget(label);
+        victory_labels_.append(label);
+        if (i == 0) {
+            lbl_vic_spacer = new QLabel(group);
+            row->addWidget(lbl_vic_spacer);
+        }
+    }
+    lbl_vic_assets = victory_labels_.value(0);
+    lbl_vic_monopoly = victory_labels_.value(1);
+    lbl_vic_industry = victory_labels_.value(2);
     root->addWidget(group, 0);
 }
 

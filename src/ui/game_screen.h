@@ -210,6 +210,8 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Prompt> own_prompt_;
     std::unique_ptr<PagePrompt> page_prompt_;
+    // The victory strip, one label per condition in the table's order.
+    QList<QLabel*> victory_labels_;
     GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
     double resume_speed_ = 1.0;

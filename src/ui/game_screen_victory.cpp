@@ -42,10 +42,9 @@ void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
 
 void GameScreen::update_victory_progress()
 {
-    const victory::Progress p = victory::progress(*game_);
-    show_indicator(lbl_vic_assets, p.assets_text, p.assets_tone);
-    show_indicator(lbl_vic_monopoly, p.monopoly_text, p.monopoly_tone);
-    show_indicator(lbl_vic_industry, p.industry_text, p.industry_tone);
+    const std::vector<victory::Indicator> strip = victory::progress(*game_);
+    for (size_t i = 0; i < strip.size() && i < size_t(victory_labels_.size()); ++i)
+        show_indicator(victory_labels_[qsizetype(i)], strip[i].text, strip[i].tone);
 }
 
 void GameScreen::check_victory()

@@ -27,6 +27,24 @@ void leave_no_independent(Game& g)
             g.companies[i]->is_bankrupt = true;
     }
 }
+
+// Sets up what a month needs to meet condition 0 (assets), 1 (monopoly) or 2 (industry).
+void reach(Game& g, int condition)
+{
+    switch (condition) {
+    case 0:
+        g.player_company->total_assets = VICTORY_ASSET_GOAL;
+        break;
+    case 1:
+        leave_no_independent(g);
+        break;
+    default:
+        g.year = 2035;
+        set_sales(*g.player_company, FacilityKey::farm, 10);
+        set_sales(*g.player_company, FacilityKey::solar, 10);
+        break;
+    }
+}
 }
 
 class TestVictory : public QObject {
@@ -44,6 +62,8 @@ private slots:
     void each_condition_is_announced_once();
     void two_conditions_in_one_month_give_the_later_title();
     void the_third_condition_gives_the_perfect_clear_once();
+    void the_perfect_clear_follows_whichever_condition_comes_last_data();
+    void the_perfect_clear_follows_whichever_condition_comes_last();
     void the_announcement_text_adds_the_closing_question();
     void a_bankrupt_player_is_announced_nothing();
 };
@@ -166,13 +186,14 @@ void TestVictory::progress_texts_and_tones()
         leave_no_independent(*g);
     if (player_leads)
         set_sales(*g->player_company, FacilityKey::farm, 100);
-    const victory::Progress p = victory::progress(*g);
-    QTEST(p.assets_text, "assets_text");
-    QTEST(int(p.assets_tone), "assets_tone");
-    QTEST(p.monopoly_text, "monopoly_text");
-    QTEST(int(p.monopoly_tone), "monopoly_tone");
-    QTEST(p.industry_text, "industry_text");
-    QTEST(int(p.industry_tone), "industry_tone");
+    const std::vector<victory::Indicator> strip = victory::progress(*g);
+    QCOMPARE(strip.size(), size_t(3));
+    QTEST(strip[0].text, "assets_text");
+    QTEST(int(strip[0].tone), "assets_tone");
+    QTEST(strip[1].text, "monopoly_text");
+    QTEST(int(strip[1].tone), "monopoly_tone");
+    QTEST(strip[2].text, "industry_text");
+    QTEST(int(strip[2].tone), "industry_tone");
 }
 
 void TestVictory::each_condition_is_announced_once_data()
@@ -193,19 +214,7 @@ void TestVictory::each_condition_is_announced_once()
     QFETCH(int, condition);
     auto g = new_game();
     QVERIFY(!victory::check(*g).any);
-    switch (condition) {
-    case 0:
-        g->player_company->total_assets = VICTORY_ASSET_GOAL;
-        break;
-    case 1:
-        leave_no_independent(*g);
-        break;
-    default:
-        g->year = 2035;
-        set_sales(*g->player_company, FacilityKey::farm, 10);
-        set_sales(*g->player_company, FacilityKey::solar, 10);
-        break;
-    }
+    reach(*g, condition);
     const victory::Announcement first = victory::check(*g);
     QVERIFY(first.any);
     QTEST(first.title, "title");
@@ -236,6 +245,26 @@ void TestVictory::the_third_condition_gives_the_perfect_clear_once()
     QCOMPARE(a.message, u"すべての勝利条件を達成しました！\nあなたは伝説の経営者です。"_s);
     QVERIFY(g->is_perfect_clear);
     QVERIFY(!victory::check(*g).any);
+}
+
+void TestVictory::the_perfect_clear_follows_whichever_condition_comes_last_data()
+{
+    QTest::addColumn<int>("last");
+    QTest::newRow("assets last") << 0;
+    QTest::newRow("monopoly last") << 1;
+    QTest::newRow("industry last") << 2;
+}
+
+void TestVictory::the_perfect_clear_follows_whichever_condition_comes_last()
+{
+    QFETCH(int, last);
+    auto g = new_game();
+    g->victory_flags = {last != 0, last != 1, last != 2};
+    reach(*g, last);
+    const victory::Announcement a = victory::check(*g);
+    QCOMPARE(a.title, u"完全制覇！！"_s);
+    QCOMPARE(g->victory_flags, (VictoryFlags{true, true, true}));
+    QVERIFY(g->is_perfect_clear);
 }
 
 void TestVictory::the_announcement_text_adds_the_closing_question()
