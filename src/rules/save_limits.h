@@ -16,5 +16,8 @@ inline constexpr int MAX_YEAR = GameLimits::MAX_YEAR;
 inline constexpr int MAX_BANKRUPTCY_COUNT = GameLimits::RED_MONTHS_TO_BANKRUPTCY;
 inline constexpr double MIN_ECONOMY = 0.8;
 inline constexpr double MAX_ECONOMY = 1.2;
-inline constexpr qint64 MAX_FILE_BYTES = 32 * 1024 * 1024; // a log of some 150,000 lines
+// The largest game the saver can write (every company, ten-year histories, a full log of the
+// longest lines) takes some 14 MB; the bound leaves room above it and keeps any file the
+// loader reads cheap to refuse or load.
+inline constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
 }
