@@ -7,6 +7,7 @@
 #include "ui/market_comparison_tab.h"
 
 #include "ui/eliding_label.h"
+#include "ui/emoji_text.h"
 #include "ui/group_title_style.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -226,6 +228,8 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     graph_tab = new AnalysisTab(game().player_company, tabs);
     tabs->addTab(graph_tab, u"📈 経営分析"_s);
 
+    // ⚡ is also in the text faces, which would draw it in black and white.
+    tabs->tabBar()->setFont(emoji_fallback_font(tabs->tabBar()->font()));
     // On a narrow panel every tab stays in view, shortened, with its full title on hover.
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideRight);

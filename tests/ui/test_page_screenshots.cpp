@@ -1,4 +1,5 @@
 #include "model/random.h"
+#include "ui/font_fallbacks.h"
 #include "ui/game_screen.h"
 #include "ui/title_screen.h"
 
@@ -31,6 +32,7 @@ private:
 
 void TestPageScreenshots::initTestCase()
 {
+    install_font_fallbacks();
     QApplication::setFont(QFont(u"Meiryo UI"_s, 9)); // as the game sets it
 }
 
