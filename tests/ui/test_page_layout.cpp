@@ -1,8 +1,11 @@
 #include "model/company.h"
+#include "ui/analysis_tab.h"
+#include "ui/history_line_chart.h"
 #include "page_fixture.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
+#include "ui/profit_stack_chart.h"
 #include "ui/ranking_bar_chart.h"
 #include "ui/resource_panel.h"
 #include "ui/share_pie_chart.h"
@@ -11,6 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -66,6 +71,33 @@ QList<ShownName> shown_names(RankingBarChart& chart)
     return out;
 }
 
+// The texts a chart writes below and left of its plot, axis titles left out.
+struct AxisTexts {
+    QList<ShownName> below;
+    QList<ShownName> left;
+};
+
+AxisTexts axis_texts(ChartCanvas& chart)
+{
+    QStringList titles;
+    for (QAbstractAxis* axis : chart.chart()->axes())
+        titles << axis->titleText();
+    const QRectF plot = chart.chart()->plotArea();
+    AxisTexts out;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()
+            || titles.contains(text->toPlainText()))
+            continue;
+        const QRectF rect = chart.mapFromScene(text->sceneBoundingRect()).boundingRect();
+        if (rect.top() >= plot.bottom() - 1)
+            out.below.append({text->toPlainText(), rect});
+        else if (rect.right() <= plot.left() + 1)
+            out.left.append({text->toPlainText(), rect});
+    }
+    return out;
+}
+
 void add_size_rows()
 {
     QTest::addColumn<QSize>("size");
@@ -108,6 +140,8 @@ private slots:
     void no_two_widgets_of_the_title_page_overlap();
     void the_newest_log_line_shows_after_a_load_data();
     void the_newest_log_line_shows_after_a_load();
+    void dollar_axes_read_in_compact_units_and_years_plainly_data();
+    void dollar_axes_read_in_compact_units_and_years_plainly();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -280,6 +314,83 @@ void TestPageLayout::the_newest_log_line_shows_after_a_load()
     const QRect last_line = page.msg_log->cursorRect(end);
     QVERIFY2(page.msg_log->viewport()->rect().contains(last_line),
              qPrintable(QDebug::toString(last_line)));
+}
+
+void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("chart");
+    const char* charts[] = {"asset ranking", "industry ranking", "analysis lines",
+                            "analysis stacks"};
+    for (QSize size : SIZES) {
+        for (int chart = 0; chart < 4; ++chart)
+            QTest::addRow("%s %s", charts[chart], qPrintable(size_tag(size))) << size << chart;
+    }
+}
+
+void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, chart);
+    PageFixture f;
+    // A game grown large: amounts of billions and beyond, losses in some years.
+    const Money big[] = {150'000'000'000, 2'400'000'000, 95'000'000, 7'000'000'000};
+    for (int i = 0; i < 4; ++i) {
+        f.company(i)->total_assets = big[i];
+        f.company(i)->current_year_sales_by_type[size_t(index_of(FacilityKey::waterworks))] =
+            big[i] / 10;
+    }
+    for (int year = 0; year < 6; ++year) {
+        YearRecord record{2025 + year, 1'000'000'000LL * (year + 1) * (year + 1),
+                          300'000'000LL * (year + 1), {}};
+        record.profit_by_type[size_t(index_of(FacilityKey::housing))] = 80'000'000LL * year;
+        record.profit_by_type[size_t(index_of(FacilityKey::factory))] = -45'000'000LL * (year % 3);
+        f.player()->history.push_back(record);
+    }
+    show_at(f.screen(), size);
+    GameScreen& page = f.screen();
+    const int tab[] = {2, 3, 5, 5};
+    page.tabs->setCurrentIndex(tab[chart]);
+    if (chart == 3)
+        page.graph_tab->rb_profit->setChecked(true);
+    QApplication::processEvents();
+
+    ChartCanvas* canvas = nullptr;
+    switch (chart) {
+    case 0: canvas = page.market_tab->ranking_chart(); break;
+    case 1: canvas = page.industry_tab->ranking_chart(); break;
+    case 2: canvas = page.graph_tab->line_chart(); break;
+    default: canvas = page.graph_tab->stack_chart(); break;
+    }
+    const AxisTexts texts = axis_texts(*canvas);
+    const bool bars = chart < 2;
+    const QList<ShownName>& money = bars ? texts.below : texts.left;
+
+    // At most four figures before the unit, grouped; a unit on the big ticks.
+    static const QRegularExpression compact(u"^-?(\\d{1,3}|\\d,\\d{3})(\\.\\d+)?(万|億|兆)?$"_s);
+    QVERIFY(money.size() >= 3);
+    bool unit = false;
+    for (const ShownName& tick : money) {
+        QVERIFY2(compact.match(tick.text).hasMatch(), qPrintable(tick.text));
+        unit = unit || tick.text.endsWith(u'億') || tick.text.endsWith(u'兆');
+    }
+    QVERIFY(unit);
+    if (!bars) {
+        QStringList years;
+        for (const ShownName& tick : texts.below)
+            years << tick.text;
+        years.sort();
+        QCOMPARE(years, QStringList({u"2025"_s, u"2026"_s, u"2027"_s, u"2028"_s, u"2029"_s,
+                                     u"2030"_s}));
+    }
+    // Every tick label whole inside the chart and clear of the others.
+    for (qsizetype i = 0; i < money.size(); ++i) {
+        QVERIFY2(QRectF(canvas->rect()).contains(money[i].rect),
+                 qPrintable(money[i].text + u" is cut: "_s + QDebug::toString(money[i].rect)));
+        for (qsizetype j = i + 1; j < money.size(); ++j)
+            QVERIFY2(!money[i].rect.intersects(money[j].rect),
+                     qPrintable(money[i].text + u" overlaps "_s + money[j].text));
+    }
 }
 
 void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change_data()
