@@ -218,13 +218,10 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     tabs->addTab(build_tab, u"🏗️ 建設"_s);
     tabs->addTab(build_stock_tab(), u"📈 会社四季報・株式"_s);
 
-    market_tab = new MarketComparisonTab(&game().companies, game().player_company, tabs);
-    tabs->addTab(market_tab, u"📊 市場比較"_s);
-    industry_tab = new IndustryRankingTab(&game().companies, game().player_company, tabs);
-    tabs->addTab(industry_tab, u"📊 産業別シェア"_s);
+    tabs->addTab(new MarketComparisonTab(game(), tabs), u"📊 市場比較"_s);
+    tabs->addTab(new IndustryRankingTab(game(), tabs), u"📊 産業別シェア"_s);
     tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
-    graph_tab = new AnalysisTab(game().player_company, tabs);
-    tabs->addTab(graph_tab, u"📈 経営分析"_s);
+    tabs->addTab(new AnalysisTab(game(), tabs), u"📈 経営分析"_s);
 
     // On a narrow panel every tab stays in view, shortened, with its full title on hover.
     tabs->setUsesScrollButtons(false);
@@ -389,15 +386,14 @@ void GameScreen::scroll_log_to_end()
 
 void GameScreen::on_tab_changed(int index)
 {
-    QWidget* page = tabs->widget(index);
-    if (!page)
-        return;
-    if (page == market_tab)
-        refresh_market_tab();
-    else if (page == industry_tab)
-        refresh_industry_tab();
-    else if (page == graph_tab)
-        refresh_analysis_tab();
+    // Charts are drawn only on show; a hidden one is redrawn when it comes into view.
+    if (auto* charts = qobject_cast<ChartTab*>(tabs->widget(index)))
+        charts->refresh();
+}
+
+void GameScreen::refresh_shown_chart()
+{
+    on_tab_changed(tabs->currentIndex());
 }
 
 void GameScreen::confirm_return_title()

@@ -13,9 +13,6 @@
 class CompanyCard;
 class MapTile;
 class GroupTitleStyle;
-class AnalysisTab;
-class IndustryRankingTab;
-class MarketComparisonTab;
 class PagePrompt;
 class PlayerAction;
 class Prompt;
@@ -114,9 +111,6 @@ public:
     QWidget* cards_container = nullptr;
     QVBoxLayout* cards_layout = nullptr;
     QList<CompanyCard*> company_cards;
-    MarketComparisonTab* market_tab = nullptr;
-    IndustryRankingTab* industry_tab = nullptr;
-    AnalysisTab* graph_tab = nullptr;
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
@@ -203,9 +197,7 @@ private:
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();
-    void refresh_market_tab();
-    void refresh_industry_tab();
-    void refresh_analysis_tab();
+    void refresh_shown_chart();
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Prompt> own_prompt_;

@@ -139,8 +139,8 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
     f.screen().tabs->setCurrentIndex(tab);
     QApplication::processEvents();
 
-    RankingBarChart* chart = tab == 2 ? f.screen().market_tab->ranking_chart()
-                                      : f.screen().industry_tab->ranking_chart();
+    RankingBarChart* chart = tab == 2 ? f.screen().findChild<MarketComparisonTab*>()->ranking_chart()
+                                      : f.screen().findChild<IndustryRankingTab*>()->ranking_chart();
     QStringList expected;
     for (const QString& category : chart->name_axis()->categories())
         expected << QTextDocumentFragment::fromHtml(category).toPlainText();
@@ -181,7 +181,7 @@ void TestPageLayout::pie_labels_stand_apart()
     f.screen().tabs->setCurrentIndex(3);
     QApplication::processEvents();
 
-    SharePieChart* chart = f.screen().industry_tab->share_chart();
+    SharePieChart* chart = f.screen().findChild<IndustryRankingTab*>()->share_chart();
     const PieItem& pie = chart->pie();
     const std::vector<PieItem::Placement> places = pie.placements();
     QCOMPARE(places.size(), size_t(6));
