@@ -49,7 +49,7 @@ int widest_text(QLabel* label, const QString& style, const QStringList& texts)
 }
 
 GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
-                       std::unique_ptr<Random> random, Prompt* prompt)
+                       std::unique_ptr<Random> random, Prompt* prompt, Music* music)
     : QWidget(parent),
       game_(std::make_unique<Game>(player_name, start_cash, std::move(random))),
       prompt_(prompt)
@@ -82,7 +82,8 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
     add_log(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(player_name, format_money(start_cash)), u"blue"_s);
     add_log(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s, u"black"_s);
 
-    sound_manager().play(u"bgm_game.mp3"_s, true);
+    if (music)
+        music->play(u"bgm_game.mp3"_s, true);
 
     // Last, so adding the tabs drew no chart.
     connect(tabs, &QTabWidget::currentChanged, this, &GameScreen::on_tab_changed);

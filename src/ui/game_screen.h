@@ -12,6 +12,7 @@
 
 class CompanyCard;
 class MapTile;
+class Music;
 class GroupTitleStyle;
 class PagePrompt;
 class PlayerAction;
@@ -35,9 +36,11 @@ class GameScreen : public QWidget {
     Q_OBJECT
 public:
     // `random` and `prompt` are for tests and tools; by default the game seeds itself
-    // from the system and asks through real message boxes.
+    // from the system and asks through real message boxes. The game's music starts on
+    // `music`; without one the page is silent.
     GameScreen(const QString& player_name, Money start_cash, QWidget* parent = nullptr,
-               std::unique_ptr<Random> random = nullptr, Prompt* prompt = nullptr);
+               std::unique_ptr<Random> random = nullptr, Prompt* prompt = nullptr,
+               Music* music = nullptr);
     ~GameScreen() override;
 
     Game& game() { return *game_; }

@@ -1,5 +1,6 @@
 #include "model/company.h"
 #include "page_fixture.h"
+#include "recording_music.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
@@ -231,7 +232,8 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap_data()
 void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
 {
     QFETCH(QSize, size);
-    TitleScreen page;
+    RecordingMusic music;
+    TitleScreen page(music);
     show_at(page, size);
     QList<QWidget*> shown;
     for (QWidget* w : page.findChildren<QWidget*>()) {

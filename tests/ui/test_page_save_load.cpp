@@ -1,5 +1,4 @@
 #include "model/game.h"
-#include "recording_music.h"
 #include "scripted_prompt.h"
 #include "state_comparison.h"
 #include "ui/game_screen.h"
@@ -65,12 +64,10 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir;
     QString previous_dir;
-    std::unique_ptr<RecordingMusic> music;
 };
 
 void TestPageSaveLoad::init()
 {
-    music = std::make_unique<RecordingMusic>();
     dir = std::make_unique<QTemporaryDir>();
     previous_dir = QDir::currentPath();
     QDir::setCurrent(dir->path());
@@ -80,7 +77,6 @@ void TestPageSaveLoad::cleanup()
 {
     QDir::setCurrent(previous_dir);
     dir.reset();
-    music.reset();
 }
 
 void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()

@@ -1,4 +1,5 @@
 #include "model/random.h"
+#include "recording_music.h"
 #include "ui/game_screen.h"
 #include "ui/title_screen.h"
 
@@ -65,7 +66,8 @@ void TestPageScreenshots::the_pages_at_each_size()
     QFETCH(QString, name);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
 
-    TitleScreen title;
+    RecordingMusic music;
+    TitleScreen title(music);
     title.resize(size);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
