@@ -42,20 +42,20 @@ std::vector<BenchFigure> chart_figures()
     std::vector<BenchFigure> out;
     {
         ChartFixture game = make_chart_fixture(60, 10, 5);
-        MarketComparisonTab tab(&game.companies, game.player);
+        MarketComparisonTab tab(*game.game);
         out.push_back({u"market_tab_refresh"_s,
-                       time_refresh(tab, game, [&] { tab.update_graphs(); }), u"ms"_s, BUDGET_MS});
+                       time_refresh(tab, game, [&] { tab.refresh(); }), u"ms"_s, BUDGET_MS});
     }
     {
         ChartFixture game = make_chart_fixture(60, 10, 6);
-        IndustryRankingTab tab(&game.companies, game.player);
+        IndustryRankingTab tab(*game.game);
         tab.combo_ind->setCurrentText(u"エネルギー"_s);
         out.push_back({u"industry_tab_refresh"_s,
-                       time_refresh(tab, game, [&] { tab.update_graphs(); }), u"ms"_s, BUDGET_MS});
+                       time_refresh(tab, game, [&] { tab.refresh(); }), u"ms"_s, BUDGET_MS});
     }
     {
         ChartFixture game = make_chart_fixture(60, 10, 7);
-        AnalysisTab tab(game.player);
+        AnalysisTab tab(*game.game);
         tab.rb_profit->setChecked(true);
         // The history changes only at a year end; here it changes at every refresh, and
         // the mode switches every tenth, to time the chart drawn anew.
@@ -70,7 +70,7 @@ std::vector<BenchFigure> chart_figures()
             if (++count % 10 == 0)
                 (tab.rb_assets->isChecked() ? tab.rb_profit : tab.rb_assets)->setChecked(true);
             else
-                tab.update_plot();
+                tab.refresh();
         };
         out.push_back({u"analysis_tab_refresh"_s, time_refresh(tab, game, refresh), u"ms"_s,
                        BUDGET_MS});

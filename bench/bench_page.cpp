@@ -100,7 +100,7 @@ std::vector<BenchFigure> page_figures()
     figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
 
     // The same month with the busiest chart tab on show: the step also redraws it.
-    screen->tabs->setCurrentWidget(screen->market_tab);
+    screen->tabs->setCurrentWidget(screen->findChild<MarketComparisonTab*>());
     QApplication::processEvents();
     const double charted = median_time(21, [&] {
         screen->process_month();

@@ -4,6 +4,7 @@
 #include "model/resource_path.h"
 #include "ui/ending_screen.h"
 #include "ui/game_screen.h"
+#include "ui/silent_music.h"
 #include "ui/title_screen.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,8 @@ BenchFigure memory_20_games()
 {
     QTemporaryDir media;
     override_resource_directory(media.path());
-    MainController window;
+    SilentMusic music;
+    MainController window(music);
     settle();
     play_one_game(window);
     const double after_first = resident_memory_mb();

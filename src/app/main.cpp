@@ -38,12 +38,6 @@ int main(int argc, char* argv[])
 
     // The title page reads the volume, so the music exists before the first page.
     SoundManager music;
-    set_sound_manager(&music);
-    int exit_code = 0;
-    {
-        MainController window;
-        exit_code = app.exec();
-    }
-    set_sound_manager(nullptr);
-    return exit_code;
+    MainController window(music);
+    return app.exec();
 }

@@ -20,7 +20,8 @@ namespace {
 constexpr int RELEASE_RETRY_MS = 100;
 }
 
-MainController::MainController(QWidget* parent) : QMainWindow(parent)
+MainController::MainController(Music& music, QWidget* parent)
+    : QMainWindow(parent), music_(music)
 {
     setWindowTitle(u"Corvane RTS"_s);
     // Without a window manager (a bare X server) the full-screen request alone is not
@@ -42,7 +43,7 @@ MainController::~MainController() = default;
 
 void MainController::init_title()
 {
-    auto* title = new TitleScreen;
+    auto* title = new TitleScreen(music_);
     connect(title, &TitleScreen::start_game_signal, this, &MainController::start_game);
     connect(title, &TitleScreen::quit_signal, this, &MainController::close);
 
@@ -56,14 +57,14 @@ void MainController::init_title()
     stack->insertWidget(0, title);
     stack->setCurrentIndex(0);
     QTimer::singleShot(MUSIC_DELAY_MS, this,
-                       [] { sound_manager().play(u"bgm_title.mp3"_s, true); });
+                       [this] { music_.play(u"bgm_title.mp3"_s, true); });
 }
 
 void MainController::start_game(const QString& name, Money cash)
 {
     auto* game = new GameScreen(name, cash, nullptr,
                                 game_seed ? std::make_unique<Random>(*game_seed) : nullptr,
-                                game_prompt);
+                                game_prompt, &music_);
     connect(game, &GameScreen::game_over_signal, this, &MainController::show_ending);
     connect(game, &GameScreen::return_title_signal, this, &MainController::init_title);
     stack->addWidget(game);
@@ -84,7 +85,7 @@ void MainController::show_ending(const QString& title, const QString& message,
     stack->setCurrentWidget(ending);
     ending->setFocus(); // Esc skips the roll
     QTimer::singleShot(MUSIC_DELAY_MS, this,
-                       [] { sound_manager().play(u"bgm_credits.mp3"_s, true); });
+                       [this] { music_.play(u"bgm_credits.mp3"_s, true); });
 }
 
 void MainController::retire_pages_behind_title()
@@ -128,7 +129,7 @@ void MainController::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    sound_manager().stop();
+    music_.stop();
     QMainWindow::closeEvent(event);
 }
 

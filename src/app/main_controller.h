@@ -13,6 +13,7 @@
 class CloseRequestFilter;
 class Company;
 class GameScreen;
+class Music;
 class Prompt;
 class QStackedWidget;
 
@@ -23,7 +24,8 @@ class MainController : public QMainWindow {
 public:
     static constexpr int MUSIC_DELAY_MS = 100;
 
-    explicit MainController(QWidget* parent = nullptr);
+    // Every page plays on `music`, which outlives the window.
+    explicit MainController(Music& music, QWidget* parent = nullptr);
     ~MainController() override;
 
     QStackedWidget* stack = nullptr;
@@ -51,6 +53,7 @@ private:
     // it (a monthly step, possibly under one of its own message boxes).
     std::vector<QPointer<QWidget>> retired_;
     QTimer release_timer_;
+    Music& music_;
     bool asking_quit_ = false;
     std::unique_ptr<CloseRequestFilter> close_requests_;
 };

@@ -2,32 +2,23 @@
 
 #include <QLocale>
 #include <QStringEncoder>
-#include <algorithm>
 #include <charconv>
 
 namespace {
 
-void append_utf8(QByteArray& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
-
+// The units a JSON string cannot hold as they are: quotes, backslashes and control
+// characters, and a surrogate without its partner, which has no UTF-8 form at all.
 void append_escape(QByteArray& out, char16_t unit)
 {
+    switch (unit) {
+    case u'"': out += "\\\""; return;
+    case u'\\': out += "\\\\"; return;
+    case u'\n': out += "\\n"; return;
+    case u'\r': out += "\\r"; return;
+    case u'\t': out += "\\t"; return;
+    case u'\b': out += "\\b"; return;
+    case u'\f': out += "\\f"; return;
+    }
     static const char hex[] = "0123456789abcdef";
     out += "\\u";
     out += hex[(unit >> 12) & 0xF];
@@ -36,63 +27,39 @@ void append_escape(QByteArray& out, char16_t unit)
     out += hex[unit & 0xF];
 }
 
-// A JSON string: UTF-8, with quotes, backslashes and control characters escaped, and a
-// surrogate without its partner kept as an escape, so every QString comes back as it was.
-void append_string_slowly(QByteArray& out, QStringView text)
+// Valid UTF-16, converted by Qt straight into the output (at most three bytes a unit).
+void append_utf8(QByteArray& out, QStringView run)
+{
+    if (run.isEmpty())
+        return;
+    const qsizetype start = out.size();
+    out.resize(start + run.size() * 3);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char* const end = encoder.appendToBuffer(out.data() + start, run);
+    out.truncate(end - out.constData());
+}
+
+// A JSON string: the runs between escapes go to UTF-8 whole, so a long plain text (the
+// log) is one scan and one conversion; a lone surrogate is kept as an escape, so every
+// QString comes back exactly as it was.
+void append_string(QByteArray& out, QStringView text)
 {
     out += '"';
     const qsizetype n = text.size();
+    qsizetype run_start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
-        if (u >= 0x20 && u < 0x80) {
-            if (u == u'"' || u == u'\\')
-                out += '\\';
-            out += char(u);
-        } else if (u < 0x20) {
-            switch (u) {
-            case u'\n': out += "\\n"; break;
-            case u'\r': out += "\\r"; break;
-            case u'\t': out += "\\t"; break;
-            case u'\b': out += "\\b"; break;
-            case u'\f': out += "\\f"; break;
-            default: append_escape(out, u);
-            }
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            append_utf8(out, QChar::surrogateToUcs4(u, text[i + 1].unicode()));
+        if (u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u))
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i;
-        } else if (QChar::isSurrogate(u)) {
-            append_escape(out, u);
-        } else {
-            append_utf8(out, u);
+            continue;
         }
+        append_utf8(out, text.sliced(run_start, i - run_start));
+        append_escape(out, u);
+        run_start = i + 1;
     }
-    out += '"';
-}
-
-void append_string(QByteArray& out, QStringView text)
-{
-    if (text.size() < 64 || !text.isValidUtf16()) {
-        append_string_slowly(out, text);
-        return;
-    }
-    // Valid UTF-16 converts in one go, straight into the output; in UTF-8 every byte of a
-    // multi-byte character is 0x80 or above, so if no ASCII byte needs escaping (the usual
-    // case for the log) the converted text stands as it is.
-    const qsizetype start = out.size();
-    out += '"';
-    out.resize(start + 1 + text.size() * 3);
-    QStringEncoder encoder(QStringConverter::Utf8);
-    char* const end = encoder.appendToBuffer(out.data() + start + 1, text);
-    out.resize(end - out.constData());
-    const bool plain = std::none_of(out.constData() + start + 1, out.constData() + out.size(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == '"' || byte == '\\';
-    });
-    if (!plain) {
-        out.truncate(start);
-        append_string_slowly(out, text);
-        return;
-    }
+    append_utf8(out, text.sliced(run_start));
     out += '"';
 }
 

@@ -1,6 +1,6 @@
 #include "ui/analysis_tab.h"
 
-#include "model/company.h"
+#include "model/game.h"
 #include "rules/company_history.h"
 #include "ui/history_line_chart.h"
 #include "ui/profit_stack_chart.h"
@@ -13,8 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-AnalysisTab::AnalysisTab(Company* player_company_, QWidget* parent)
-    : QWidget(parent), player_company(player_company_)
+AnalysisTab::AnalysisTab(const Game& game, QWidget* parent) : ChartTab(game, parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -48,7 +47,7 @@ QWidget* AnalysisTab::current_chart() const
 
 void AnalysisTab::update_plot()
 {
-    const CompanyHistory history(player_company);
+    const CompanyHistory history(game().player_company);
     const bool stacked = rb_profit->isChecked();
     pages_->setCurrentWidget(stacked ? static_cast<QWidget*>(stacks_) : lines_);
     if (history.empty()) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/chart_tab.h"
 
-class Company;
 class HistoryLineChart;
 class ProfitStackChart;
 class QRadioButton;
@@ -10,17 +9,16 @@ class QStackedWidget;
 
 // The player's finished years: assets and sales as lines, or profit by facility kind as
 // stacked bars.
-class AnalysisTab : public QWidget {
+class AnalysisTab : public ChartTab {
     Q_OBJECT
 public:
-    explicit AnalysisTab(Company* player_company, QWidget* parent = nullptr);
+    explicit AnalysisTab(const Game& game, QWidget* parent = nullptr);
 
-    // Re-pointed after a load.
-    Company* player_company;
     QRadioButton* rb_assets = nullptr;
     QRadioButton* rb_profit = nullptr;
 
     void update_plot();
+    void refresh() override { update_plot(); }
 
     HistoryLineChart* line_chart() const { return lines_; }
     ProfitStackChart* stack_chart() const { return stacks_; }

@@ -56,11 +56,8 @@ QString frame_style(CompanyCard::State state)
 }
 }
 
-CompanyCard::CompanyCard(Company* company, Company* player_company,
-                         std::function<void(Company*)> buy_callback,
-                         std::function<void(Company*)> sell_callback, QWidget* parent)
-    : QFrame(parent), company_(company), player_company_(player_company),
-      buy_callback_(std::move(buy_callback)), sell_callback_(std::move(sell_callback))
+CompanyCard::CompanyCard(Company* company, Company* player_company, QWidget* parent)
+    : QFrame(parent), company_(company), player_company_(player_company)
 {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
@@ -162,10 +159,7 @@ void CompanyCard::build_footer()
     btn_sell->setFixedSize(80, 30);
     btn_sell->setStyleSheet(u"background-color: #ef5350; color: white; font-weight: bold; "
                             u"border-radius: 4px;"_s);
-    connect(btn_sell, &QPushButton::clicked, this, [this] {
-        if (sell_callback_)
-            sell_callback_(company_);
-    });
+    connect(btn_sell, &QPushButton::clicked, this, [this] { emit sell_requested(company_); });
     footer->addWidget(btn_sell);
 
     footer->addStretch();
@@ -173,10 +167,7 @@ void CompanyCard::build_footer()
     btn_buy = new QPushButton(this);
     btn_buy->setObjectName(u"btn_buy"_s);
     btn_buy->setFixedSize(100, 30);
-    connect(btn_buy, &QPushButton::clicked, this, [this] {
-        if (buy_callback_)
-            buy_callback_(company_);
-    });
+    connect(btn_buy, &QPushButton::clicked, this, [this] { emit buy_requested(company_); });
     footer->addWidget(btn_buy);
 
     static_cast<QVBoxLayout*>(layout())->addLayout(footer);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-#include <functional>
 
 class Company;
 class QLabel;
@@ -14,9 +13,7 @@ class CompanyCard : public QFrame {
 public:
     enum class State { none, player, bankrupt, subsidiary, normal };
 
-    CompanyCard(Company* company, Company* player_company,
-                std::function<void(Company*)> buy_callback,
-                std::function<void(Company*)> sell_callback, QWidget* parent = nullptr);
+    CompanyCard(Company* company, Company* player_company, QWidget* parent = nullptr);
 
     // Rewrites every changing part from the company; the frame is restyled only when the
     // card's state changes.
@@ -24,6 +21,11 @@ public:
 
     Company* company() const { return company_; }
     State last_state() const { return last_state_; }
+
+signals:
+    // The card's buttons, pressed; the page asks and acts.
+    void buy_requested(Company* company);
+    void sell_requested(Company* company);
 
 private:
     void build_header();
@@ -34,8 +36,6 @@ private:
 
     Company* company_;
     Company* player_company_;
-    std::function<void(Company*)> buy_callback_;
-    std::function<void(Company*)> sell_callback_;
     State last_state_ = State::none;
 
     QLabel* lbl_color = nullptr;

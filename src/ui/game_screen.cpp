@@ -51,7 +51,7 @@ int widest_text(QLabel* label, const QString& style, const QStringList& texts)
 }
 
 GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
-                       std::unique_ptr<Random> random, Prompt* prompt)
+                       std::unique_ptr<Random> random, Prompt* prompt, Music* music)
     : QWidget(parent),
       game_(std::make_unique<Game>(player_name, start_cash, std::move(random))),
       prompt_(prompt)
@@ -84,7 +84,8 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
     add_log(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(player_name, format_money(start_cash)), u"blue"_s);
     add_log(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s, u"black"_s);
 
-    sound_manager().play(u"bgm_game.mp3"_s, true);
+    if (music)
+        music->play(u"bgm_game.mp3"_s, true);
 
     // Last, so adding the tabs drew no chart.
     connect(tabs, &QTabWidget::currentChanged, this, &GameScreen::on_tab_changed);
@@ -220,13 +221,10 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     tabs->addTab(build_tab, u"🏗️ 建設"_s);
     tabs->addTab(build_stock_tab(), u"📈 会社四季報・株式"_s);
 
-    market_tab = new MarketComparisonTab(&game().companies, game().player_company, tabs);
-    tabs->addTab(market_tab, u"📊 市場比較"_s);
-    industry_tab = new IndustryRankingTab(&game().companies, game().player_company, tabs);
-    tabs->addTab(industry_tab, u"📊 産業別シェア"_s);
+    tabs->addTab(new MarketComparisonTab(game(), tabs), u"📊 市場比較"_s);
+    tabs->addTab(new IndustryRankingTab(game(), tabs), u"📊 産業別シェア"_s);
     tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
-    graph_tab = new AnalysisTab(game().player_company, tabs);
-    tabs->addTab(graph_tab, u"📈 経営分析"_s);
+    tabs->addTab(new AnalysisTab(game(), tabs), u"📈 経営分析"_s);
 
     // ⚡ is also in the text faces, which would draw it in black and white.
     tabs->tabBar()->setFont(emoji_fallback_font(tabs->tabBar()->font()));
@@ -393,15 +391,14 @@ void GameScreen::scroll_log_to_end()
 
 void GameScreen::on_tab_changed(int index)
 {
-    QWidget* page = tabs->widget(index);
-    if (!page)
-        return;
-    if (page == market_tab)
-        refresh_market_tab();
-    else if (page == industry_tab)
-        refresh_industry_tab();
-    else if (page == graph_tab)
-        refresh_analysis_tab();
+    // Charts are drawn only on show; a hidden one is redrawn when it comes into view.
+    if (auto* charts = qobject_cast<ChartTab*>(tabs->widget(index)))
+        charts->refresh();
+}
+
+void GameScreen::refresh_shown_chart()
+{
+    on_tab_changed(tabs->currentIndex());
 }
 
 void GameScreen::confirm_return_title()

@@ -12,10 +12,8 @@
 
 class CompanyCard;
 class MapTile;
+class Music;
 class GroupTitleStyle;
-class AnalysisTab;
-class IndustryRankingTab;
-class MarketComparisonTab;
 class PagePrompt;
 class PlayerAction;
 class Prompt;
@@ -38,9 +36,11 @@ class GameScreen : public QWidget {
     Q_OBJECT
 public:
     // `random` and `prompt` are for tests and tools; by default the game seeds itself
-    // from the system and asks through real message boxes.
+    // from the system and asks through real message boxes. The game's music starts on
+    // `music`; without one the page is silent.
     GameScreen(const QString& player_name, Money start_cash, QWidget* parent = nullptr,
-               std::unique_ptr<Random> random = nullptr, Prompt* prompt = nullptr);
+               std::unique_ptr<Random> random = nullptr, Prompt* prompt = nullptr,
+               Music* music = nullptr);
     ~GameScreen() override;
 
     Game& game() { return *game_; }
@@ -114,9 +114,6 @@ public:
     QWidget* cards_container = nullptr;
     QVBoxLayout* cards_layout = nullptr;
     QList<CompanyCard*> company_cards;
-    MarketComparisonTab* market_tab = nullptr;
-    IndustryRankingTab* industry_tab = nullptr;
-    AnalysisTab* graph_tab = nullptr;
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
@@ -203,9 +200,7 @@ private:
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();
-    void refresh_market_tab();
-    void refresh_industry_tab();
-    void refresh_analysis_tab();
+    void refresh_shown_chart();
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<Prompt> own_prompt_;

@@ -38,10 +38,7 @@ void GameScreen::refresh_after(const ActionChanges& changes)
     // A company's new colour frames its buildings all over the map.
     if (changes.colours)
         update_zoom_visuals();
-    if (changes.holdings)
-        refresh_market_tab();
-    if (changes.companies)
-        refresh_industry_tab();
+    refresh_shown_chart();
 }
 
 void GameScreen::on_tile_clicked(MapTile* tile)

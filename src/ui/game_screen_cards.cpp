@@ -24,9 +24,9 @@ void GameScreen::create_company_cards()
     const std::vector<Company*> order =
         card_order(game_->companies, game_->player_company, combo_sort->currentText());
     for (Company* company : order) {
-        auto* card = new CompanyCard(
-            company, game_->player_company, [this](Company* c) { buy_stock(c); },
-            [this](Company* c) { sell_subsidiary(c); }, cards_container);
+        auto* card = new CompanyCard(company, game_->player_company, cards_container);
+        connect(card, &CompanyCard::buy_requested, this, &GameScreen::buy_stock);
+        connect(card, &CompanyCard::sell_requested, this, &GameScreen::sell_subsidiary);
         cards_layout->insertWidget(int(company_cards.size()), card);
         company_cards.append(card);
     }

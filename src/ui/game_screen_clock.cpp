@@ -46,7 +46,7 @@ void GameScreen::process_month()
     update_ui();
     update_header();
     update_victory_progress();
-    on_tab_changed(tabs->currentIndex());
+    refresh_shown_chart();
     check_victory();
 }
 
@@ -58,18 +58,10 @@ void GameScreen::connect_game()
             [this](const QString& text, const QString& color) { add_log(text, color); });
     connect(g, &Game::cell_changed, this, [this](int x, int y) { refresh_tile(x, y); });
     connect(g, &Game::map_changed, this, &GameScreen::update_zoom_visuals);
-    connect(g, &Game::player_holdings_sold, this, [this] {
-        update_ui();
-        refresh_market_tab();
-        refresh_industry_tab();
-    });
-    connect(g, &Game::player_buildings_sold, this, [this] {
-        update_ui();
-        refresh_market_tab();
-        refresh_industry_tab();
-        refresh_analysis_tab();
-    });
-    connect(g, &Game::year_closed, this, &GameScreen::refresh_analysis_tab);
+    // Forced sales and the year's end happen inside the monthly step, which redraws the
+    // chart on show when it is done.
+    connect(g, &Game::player_holdings_sold, this, &GameScreen::update_ui);
+    connect(g, &Game::player_buildings_sold, this, &GameScreen::update_ui);
     connect(g, &Game::player_bankrupt, this, &GameScreen::on_player_bankrupt);
 }
 

@@ -1,9 +1,6 @@
 #include "ui/game_screen.h"
 
 #include "rules/save_file.h"
-#include "ui/analysis_tab.h"
-#include "ui/industry_ranking_tab.h"
-#include "ui/market_comparison_tab.h"
 #include "ui/prompt.h"
 
 #include <QTextEdit>
@@ -45,23 +42,15 @@ void GameScreen::load_game()
         return;
     }
 
-    // Every company was replaced: the cards and charts must let go of the old ones before
-    // anything is drawn again.
+    // Every company was replaced: the cards must let go of the old ones before anything is
+    // drawn again. The charts read the game itself.
     msg_log->setHtml(loaded.logs);
     scroll_log_to_end(); // the newest lines in view, as after any new line
     create_company_cards();
     update_ui();
     update_zoom_visuals();
     update_header();
-
-    market_tab->companies = &game().companies;
-    market_tab->player_company = game().player_company;
-    industry_tab->companies = &game().companies;
-    industry_tab->player_company = game().player_company;
-    graph_tab->player_company = game().player_company;
-    market_tab->update_graphs();
-    industry_tab->update_graphs();
-    graph_tab->update_plot();
+    refresh_shown_chart();
 
     prompt().inform(this, u"読込完了"_s, u"ゲームデータをロードしました。"_s);
 }

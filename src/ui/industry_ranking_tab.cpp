@@ -1,6 +1,6 @@
 #include "ui/industry_ranking_tab.h"
 
-#include "model/company.h"
+#include "model/game.h"
 #include "rules/industry_sales.h"
 #include "ui/chart_column.h"
 #include "ui/ranking_bar_chart.h"
@@ -13,9 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-IndustryRankingTab::IndustryRankingTab(const std::vector<std::unique_ptr<Company>>* companies_,
-                                       Company* player_company_, QWidget* parent)
-    : QWidget(parent), companies(companies_), player_company(player_company_)
+IndustryRankingTab::IndustryRankingTab(const Game& game, QWidget* parent) : ChartTab(game, parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -39,8 +37,7 @@ IndustryRankingTab::IndustryRankingTab(const std::vector<std::unique_ptr<Company
 
 void IndustryRankingTab::update_graphs()
 {
-    static const std::vector<std::unique_ptr<Company>> none;
-    const IndustrySales sales(companies ? *companies : none, combo_ind->currentText());
+    const IndustrySales sales(game().companies, combo_ind->currentText());
     ranking_->show_ranking(sales.bar_title(), IndustrySales::axis_label(), sales.bars());
     if (sales.market_size() > 0)
         shares_->show_slices(sales.pie_title(), sales.slices());

@@ -1,6 +1,6 @@
 #include "ui/market_comparison_tab.h"
 
-#include "model/company.h"
+#include "model/game.h"
 #include "rules/asset_composition.h"
 #include "rules/asset_ranking.h"
 #include "ui/chart_column.h"
@@ -9,9 +9,7 @@
 
 #include <QVBoxLayout>
 
-MarketComparisonTab::MarketComparisonTab(const std::vector<std::unique_ptr<Company>>* companies_,
-                                         Company* player_company_, QWidget* parent)
-    : QWidget(parent), companies(companies_), player_company(player_company_)
+MarketComparisonTab::MarketComparisonTab(const Game& game, QWidget* parent) : ChartTab(game, parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,11 +24,10 @@ MarketComparisonTab::MarketComparisonTab(const std::vector<std::unique_ptr<Compa
 
 void MarketComparisonTab::update_graphs()
 {
-    static const std::vector<std::unique_ptr<Company>> none;
-    const AssetRanking ranking(companies ? *companies : none, player_company);
+    const AssetRanking ranking(game().companies, game().player_company);
     ranking_->show_ranking(AssetRanking::title(), AssetRanking::axis_label(), ranking.bars());
 
-    const AssetComposition composition(player_company);
+    const AssetComposition composition(game().player_company);
     if (composition.empty())
         composition_->show_empty(AssetComposition::empty_text());
     else

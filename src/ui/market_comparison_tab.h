@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QWidget>
-#include <memory>
-#include <vector>
+#include "ui/chart_tab.h"
 
-class Company;
 class RankingBarChart;
 class SharePieChart;
 
 // The asset ranking of all companies above, the make-up of the player's assets below.
-class MarketComparisonTab : public QWidget {
+class MarketComparisonTab : public ChartTab {
     Q_OBJECT
 public:
-    MarketComparisonTab(const std::vector<std::unique_ptr<Company>>* companies,
-                        Company* player_company, QWidget* parent = nullptr);
-
-    // The game's own list (companies added later are seen); re-pointed after a load.
-    const std::vector<std::unique_ptr<Company>>* companies;
-    Company* player_company;
+    explicit MarketComparisonTab(const Game& game, QWidget* parent = nullptr);
 
     void update_graphs();
+    void refresh() override { update_graphs(); }
 
     RankingBarChart* ranking_chart() const { return ranking_; }
     SharePieChart* composition_chart() const { return composition_; }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The background music as the pages see it. The application provides the real player;
-// until it does (and in tests) a silent one stands in.
+// The background music as the pages see it. The application passes its player to the
+// pages that play or set the volume; tests pass one that records the calls.
 class Music {
 public:
     virtual ~Music() = default;
@@ -12,8 +12,3 @@ public:
     virtual void set_volume(double volume) = 0;
     virtual double current_volume() const = 0;
 };
-
-// The one music player of the run.
-Music& sound_manager();
-// Installs the application's player (nullptr restores the silent one).
-void set_sound_manager(Music* music);

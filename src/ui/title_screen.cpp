@@ -48,8 +48,8 @@ const std::vector<TitleScreen::Difficulty>& TitleScreen::diff_data()
     return table;
 }
 
-TitleScreen::TitleScreen(QWidget* parent)
-    : QWidget(parent), background_(resource_path(u"title_bg.png"_s))
+TitleScreen::TitleScreen(Music& music, QWidget* parent)
+    : QWidget(parent), music_(music), background_(resource_path(u"title_bg.png"_s))
 {
     auto* page_layout = new QVBoxLayout(this);
     page_layout->setAlignment(Qt::AlignCenter);
@@ -152,7 +152,7 @@ QWidget* TitleScreen::build_volume_box()
         "QSlider::handle:horizontal { background: #fbc02d; border: 1px solid #5c5c5c; "
         "width: 18px; margin-top: -5px; margin-bottom: -5px; border-radius: 9px; }"_s);
     // Set before connecting, so that building the page leaves the volume as it is.
-    slider_vol->setValue(int(std::lround(sound_manager().current_volume() * 100)));
+    slider_vol->setValue(int(std::lround(music_.current_volume() * 100)));
     connect(slider_vol, &QSlider::valueChanged, this, &TitleScreen::on_volume_changed);
     layout->addWidget(slider_vol);
     return box;
@@ -171,7 +171,7 @@ void TitleScreen::on_start()
 
 void TitleScreen::on_volume_changed(int val)
 {
-    sound_manager().set_volume(val / 100.0);
+    music_.set_volume(val / 100.0);
 }
 
 void TitleScreen::resizeEvent(QResizeEvent* event)

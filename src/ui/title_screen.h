@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class Music;
 class QComboBox;
 class QLineEdit;
 class QSlider;
@@ -23,7 +24,7 @@ public:
     static constexpr int DEFAULT_DIFFICULTY = 1;
     static constexpr int CORNER_GAP = 20;
 
-    explicit TitleScreen(QWidget* parent = nullptr);
+    explicit TitleScreen(Music& music, QWidget* parent = nullptr);
 
     QLineEdit* input_name = nullptr;
     QComboBox* combo_diff = nullptr;
@@ -48,5 +49,6 @@ private:
     QWidget* build_form();
     QWidget* build_volume_box();
 
+    Music& music_;
     CoverBackground background_;
 };

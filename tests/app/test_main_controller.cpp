@@ -101,7 +101,7 @@ void TestMainController::cleanup()
 
 void TestMainController::the_first_title_page_sits_alone_at_index_zero()
 {
-    MainController window;
+    MainController window(*music);
     QCOMPARE(window.windowTitle(), u"Corvane RTS"_s);
     QCOMPARE(window.centralWidget(), window.stack);
     QCOMPARE(window.stack->count(), 1);
@@ -111,7 +111,7 @@ void TestMainController::the_first_title_page_sits_alone_at_index_zero()
 
 void TestMainController::the_title_music_starts_a_tenth_of_a_second_after_the_switch()
 {
-    MainController window;
+    MainController window(*music);
     QCOMPARE(music->played, QStringList());
     QTRY_COMPARE(music->played, QStringList{u"bgm_title.mp3"_s});
     QCOMPARE(music->loops, QList<bool>{true});
@@ -119,7 +119,7 @@ void TestMainController::the_title_music_starts_a_tenth_of_a_second_after_the_sw
 
 void TestMainController::starting_a_game_shows_a_game_page_behind_the_title()
 {
-    MainController window;
+    MainController window(*music);
     TitleScreen* title = title_of(window);
     title->combo_diff->setCurrentIndex(3);
     GameScreen* game = start_from_title(window, u"Acme"_s);
@@ -132,7 +132,7 @@ void TestMainController::starting_a_game_shows_a_game_page_behind_the_title()
 
 void TestMainController::a_second_game_after_returning_to_the_title_is_shown_and_the_first_released()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<TitleScreen> first_title = title_of(window);
     QPointer<GameScreen> first_game = start_from_title(window);
     QVERIFY(first_game);
@@ -159,7 +159,7 @@ void TestMainController::a_second_game_after_returning_to_the_title_is_shown_and
 
 void TestMainController::after_the_credits_a_new_title_and_a_new_game_follow()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<GameScreen> game = start_from_title(window);
     end_game(game);
     QPointer<EndingScreen> ending = shown<EndingScreen>(window);
@@ -184,7 +184,7 @@ void TestMainController::after_the_credits_a_new_title_and_a_new_game_follow()
 
 void TestMainController::the_credits_music_starts_a_tenth_of_a_second_after_the_credits_page()
 {
-    MainController window;
+    MainController window(*music);
     QTRY_COMPARE(music->played.size(), 1);
     end_game(start_from_title(window));
     // The game page starts its own track; the credits track follows only after 100 ms.
@@ -196,7 +196,7 @@ void TestMainController::the_credits_music_starts_a_tenth_of_a_second_after_the_
 
 void TestMainController::a_game_page_ending_under_an_open_message_box_lives_until_the_box_closes()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<GameScreen> game = start_from_title(window);
     // A month runs while one of the game's questions is open, and the player goes bankrupt.
     QDialog question;
@@ -215,7 +215,7 @@ void TestMainController::a_game_page_ending_under_an_open_message_box_lives_unti
 
 void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_leads_to_a_fresh_title()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<TitleScreen> first_title = title_of(window);
     QPointer<GameScreen> game = start_from_title(window);
     game->game().player_company->cash = VICTORY_ASSET_GOAL;
@@ -251,7 +251,7 @@ void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_lead
 
 void TestMainController::a_bankruptcy_month_rolls_the_game_over_without_a_victory_box()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<GameScreen> game = start_from_title(window);
     Game& state = game->game();
     // The third month in the red with nothing to sell, and no rival left standing: the
@@ -278,7 +278,7 @@ void TestMainController::a_bankruptcy_month_rolls_the_game_over_without_a_victor
 
 void TestMainController::a_left_page_can_no_longer_change_pages()
 {
-    MainController window;
+    MainController window(*music);
     QPointer<GameScreen> game = start_from_title(window);
     end_game(game);
     EndingScreen* ending = shown<EndingScreen>(window);
@@ -300,7 +300,7 @@ void TestMainController::closing_the_window_stops_the_music_data()
 void TestMainController::closing_the_window_stops_the_music()
 {
     QFETCH(int, page);
-    MainController window;
+    MainController window(*music);
     ScriptedPrompt prompt;
     window.game_prompt = &prompt;
     if (page >= 1) {
@@ -321,7 +321,7 @@ void TestMainController::closing_the_window_stops_the_music()
 
 void TestMainController::the_quit_button_closes_the_window()
 {
-    MainController window;
+    MainController window(*music);
     QVERIFY(window.isVisible());
     for (QPushButton* button : title_of(window)->findChildren<QPushButton*>()) {
         if (button->text() == u"アプリを終了"_s)

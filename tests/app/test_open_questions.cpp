@@ -141,7 +141,7 @@ void TestOpenQuestions::init()
     QDir::setCurrent(work->path());
     music = std::make_unique<RecordingMusic>();
     prompt = std::make_unique<ScriptedPrompt>();
-    window = std::make_unique<MainController>();
+    window = std::make_unique<MainController>(*music);
     window->game_prompt = prompt.get();
     window->game_seed = 7;
 }

@@ -1,5 +1,4 @@
 #include "model/game.h"
-#include "recording_music.h"
 #include "scripted_prompt.h"
 #include "sim/simulator.h"
 #include "ui/game_screen.h"
@@ -66,7 +65,6 @@ void TestSimSaves::a_simulated_save_loads_in_the_game_page()
                  &sim),
              0);
 
-    RecordingMusic music;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     ScriptedPrompt prompt;

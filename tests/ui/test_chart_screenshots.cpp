@@ -45,26 +45,26 @@ void TestChartScreenshots::the_tabs_of_a_game_some_years_old()
     ChartFixture fixture = make_chart_fixture(22, 4);
     fixture.companies[2]->name = u"<b>大和</b> & Co"_s;
 
-    MarketComparisonTab market(&fixture.companies, fixture.player);
+    MarketComparisonTab market(*fixture.game);
     market.resize(600, 800);
     grab(market, u"market.png"_s);
 
-    IndustryRankingTab industry(&fixture.companies, fixture.player);
+    IndustryRankingTab industry(*fixture.game);
     industry.resize(600, 840);
     industry.combo_ind->setCurrentText(u"エネルギー"_s);
     grab(industry, u"industry.png"_s);
 
-    AnalysisTab analysis(fixture.player);
+    AnalysisTab analysis(*fixture.game);
     analysis.resize(520, 440);
     grab(analysis, u"analysis_lines.png"_s);
     analysis.rb_profit->setChecked(true);
     grab(analysis, u"analysis_stacked.png"_s);
 
     fixture.player->history.resize(1);
-    analysis.update_plot();
+    analysis.refresh();
     grab(analysis, u"analysis_stacked_one_year.png"_s);
     fixture.player->history[0].profit_by_type = {};
-    analysis.update_plot();
+    analysis.refresh();
     grab(analysis, u"analysis_stacked_all_zero.png"_s);
     analysis.rb_assets->setChecked(true);
     grab(analysis, u"analysis_lines_one_year.png"_s);
@@ -79,15 +79,15 @@ void TestChartScreenshots::the_tabs_at_the_start_of_a_game()
     fixture.player->building_assets = 0;
     fixture.player->portfolio.clear();
 
-    MarketComparisonTab market(&fixture.companies, fixture.player);
+    MarketComparisonTab market(*fixture.game);
     market.resize(600, 800);
     grab(market, u"market_empty.png"_s);
 
-    IndustryRankingTab industry(&fixture.companies, fixture.player);
+    IndustryRankingTab industry(*fixture.game);
     industry.resize(600, 840);
     grab(industry, u"industry_empty.png"_s);
 
-    AnalysisTab analysis(fixture.player);
+    AnalysisTab analysis(*fixture.game);
     analysis.resize(520, 440);
     grab(analysis, u"analysis_empty.png"_s);
 }

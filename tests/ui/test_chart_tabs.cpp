@@ -137,19 +137,19 @@ private slots:
     void the_market_tab_ranks_assets_with_rank_one_at_the_top();
     void the_market_tab_shows_the_players_asset_composition();
     void a_player_with_nothing_gets_zero_assets_in_place_of_the_pie();
-    void the_market_tab_follows_its_list_and_player_when_repointed();
+    void the_market_tab_reads_the_game_as_a_load_leaves_it();
     void company_names_stay_plain_text_in_the_charts();
 
     void the_industry_selector_lists_industries_in_code_point_order();
     void at_the_start_every_industry_shows_ten_empty_bars_and_no_market();
     void choosing_an_industry_redraws_its_ranking_and_shares();
-    void the_industry_tab_follows_its_list_when_repointed();
+    void the_industry_tab_reads_the_game_as_a_load_leaves_it();
 
     void the_analysis_tab_collects_data_until_the_first_year_end_data();
     void the_analysis_tab_collects_data_until_the_first_year_end();
     void the_line_mode_draws_assets_and_sales_with_one_tick_per_year();
     void the_stacked_mode_draws_each_kinds_signed_profit_with_a_legend();
-    void the_analysis_tab_follows_its_player_when_repointed();
+    void the_analysis_tab_reads_the_game_as_a_load_leaves_it();
 
     void refreshes_leave_nothing_behind_data();
     void refreshes_leave_nothing_behind();
@@ -166,7 +166,7 @@ void TestChartTabs::charts_write_in_a_japanese_capable_family()
     QVERIFY(QFontMetrics(font).inFontUcs4(U'ゼ'));
 
     ChartFixture fixture = make_chart_fixture();
-    MarketComparisonTab tab(&fixture.companies, fixture.player);
+    MarketComparisonTab tab(*fixture.game);
     QCOMPARE(tab.ranking_chart()->chart()->titleFont().family(), family);
     QCOMPARE(tab.ranking_chart()->name_axis()->labelsFont().family(), family);
     QCOMPARE(tab.composition_chart()->chart()->titleFont().family(), family);
@@ -174,7 +174,8 @@ void TestChartTabs::charts_write_in_a_japanese_capable_family()
 
 void TestChartTabs::the_market_tab_ranks_assets_with_rank_one_at_the_top()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     Company* player = add(list, u"Velk"_s, 3'000'000, u"#2196f3"_s);
     player->is_player = true;
     for (int i = 0; i < 17; ++i)
@@ -184,7 +185,8 @@ void TestChartTabs::the_market_tab_ranks_assets_with_rank_one_at_the_top()
     Company* gone = add(list, u"Gone(倒産)"_s, 0, u"#999"_s);
     gone->is_bankrupt = true;
 
-    MarketComparisonTab tab(&list, player);
+    game->player_company = player;
+    MarketComparisonTab tab(*game);
     const RankingBarChart& chart = *tab.ranking_chart();
     QCOMPARE(chart.chart()->title(), u"企業価値ランキング (Top 15)"_s);
     QCOMPARE(chart.value_axis()->titleText(), u"総資産 ($)"_s);
@@ -204,14 +206,16 @@ void TestChartTabs::the_market_tab_ranks_assets_with_rank_one_at_the_top()
 
 void TestChartTabs::the_market_tab_shows_the_players_asset_composition()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     Company* player = add(list, u"Velk"_s, 1'000'000, u"#2196f3"_s);
     player->is_player = true;
     Company* target = add(list, u"帝都建設(株)"_s, 4'000'000);
     player->building_assets = 600'000;
     player->portfolio.set(target, 100);
 
-    MarketComparisonTab tab(&list, player);
+    game->player_company = player;
+    MarketComparisonTab tab(*game);
     const SharePieChart& pie = *tab.composition_chart();
     QCOMPARE(pie.notice(), QString());
     QCOMPARE(pie.chart()->title(), u"自社(Velk) 資産構成詳細"_s);
@@ -228,9 +232,11 @@ void TestChartTabs::the_market_tab_shows_the_players_asset_composition()
 
 void TestChartTabs::a_player_with_nothing_gets_zero_assets_in_place_of_the_pie()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     Company* player = add(list, u"Velk"_s, 1'000'000, u"#2196f3"_s);
-    MarketComparisonTab tab(&list, player);
+    game->player_company = player;
+    MarketComparisonTab tab(*game);
     const SharePieChart& pie = *tab.composition_chart();
     QVERIFY(pie.pie().isVisible());
 
@@ -248,27 +254,29 @@ void TestChartTabs::a_player_with_nothing_gets_zero_assets_in_place_of_the_pie()
     QCOMPARE(pie.pie().share_texts(), QStringList({u"100.0%"_s}));
 }
 
-void TestChartTabs::the_market_tab_follows_its_list_and_player_when_repointed()
+void TestChartTabs::the_market_tab_reads_the_game_as_a_load_leaves_it()
 {
-    CompanyList first;
-    Company* old_player = add(first, u"Old"_s, 5'000'000, u"#2196f3"_s);
+    const auto game = empty_game();
+    Company* old_player = add(game->companies, u"Old"_s, 5'000'000, u"#2196f3"_s);
     old_player->is_player = true;
-    MarketComparisonTab tab(&first, old_player);
+    game->player_company = old_player;
+    MarketComparisonTab tab(*game);
 
-    // Companies added to the list later are seen.
-    Company* sub = add(first, u"OldSub"_s, 9'000'000);
+    // Companies founded later are seen.
+    Company* sub = add(game->companies, u"OldSub"_s, 9'000'000);
     sub->parent_company = old_player;
-    tab.update_graphs();
+    tab.refresh();
     QCOMPARE(bars_top_down(*tab.ranking_chart()).front(), (Bar{u"OldSub"_s, 9'000'000, u"#4caf50"_s}));
 
+    // A load replaces every company and the player; the old ones outlive the check.
     CompanyList loaded;
     Company* player = add(loaded, u"New"_s, 2'000'000, u"#2196f3"_s);
     player->is_player = true;
     Company* rival = add(loaded, u"Rival"_s, 7'000'000);
     rival->parent_company = old_player; // a stale link to the old game counts for nothing
-    tab.companies = &loaded;
-    tab.player_company = player;
-    tab.update_graphs();
+    const CompanyList old = std::exchange(game->companies, std::move(loaded));
+    game->player_company = player;
+    tab.refresh();
     QCOMPARE(bars_top_down(*tab.ranking_chart()),
              QList<Bar>({{u"Rival"_s, 7'000'000, u"#bdbdbd"_s}, {u"New"_s, 2'000'000, u"#2196f3"_s}}));
     QCOMPARE(tab.composition_chart()->chart()->title(), u"自社(New) 資産構成詳細"_s);
@@ -276,7 +284,8 @@ void TestChartTabs::the_market_tab_follows_its_list_and_player_when_repointed()
 
 void TestChartTabs::company_names_stay_plain_text_in_the_charts()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     Company* player = add(list, u"<b>Velk</b> & Co"_s, 2'000'000, u"#2196f3"_s);
     player->is_player = true;
     Company* twin = add(list, u"Twin"_s, 1'000'000);
@@ -284,7 +293,8 @@ void TestChartTabs::company_names_stay_plain_text_in_the_charts()
     player->portfolio.set(twin, 100);
     player->current_year_sales_by_type[size_t(index_of(FacilityKey::waterworks))] = 10;
 
-    MarketComparisonTab market(&list, player);
+    game->player_company = player;
+    MarketComparisonTab market(*game);
     const QString escaped = u"&lt;b&gt;Velk&lt;/b&gt; &amp; Co"_s;
     QCOMPARE(market.ranking_chart()->name_axis()->categories().last(), escaped);
     QCOMPARE(market.composition_chart()->chart()->title(), u"自社("_s + escaped + u") 資産構成詳細"_s);
@@ -293,14 +303,14 @@ void TestChartTabs::company_names_stay_plain_text_in_the_charts()
     QCOMPARE(market.ranking_chart()->series()->count(), 3);
 
     // The pie writes its names as plain text itself.
-    IndustryRankingTab industry(&list, player);
+    IndustryRankingTab industry(*game);
     QCOMPARE(slice_labels(*industry.share_chart()), QStringList{player->name});
 }
 
 void TestChartTabs::the_industry_selector_lists_industries_in_code_point_order()
 {
-    CompanyList list;
-    IndustryRankingTab tab(&list, nullptr);
+    const auto game = empty_game();
+    IndustryRankingTab tab(*game);
     QStringList items;
     for (int i = 0; i < tab.combo_ind->count(); ++i)
         items << tab.combo_ind->itemText(i);
@@ -312,10 +322,12 @@ void TestChartTabs::the_industry_selector_lists_industries_in_code_point_order()
 
 void TestChartTabs::at_the_start_every_industry_shows_ten_empty_bars_and_no_market()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     for (int i = 0; i < 20; ++i)
         add(list, u"C%1"_s.arg(i), 2'000'000, RIVAL_COLORS[size_t(i)]);
-    IndustryRankingTab tab(&list, list[0].get());
+    game->player_company = list[0].get();
+    IndustryRankingTab tab(*game);
     for (int i = 0; i < tab.combo_ind->count(); ++i) {
         tab.combo_ind->setCurrentIndex(i);
         const QList<Bar> bars = bars_top_down(*tab.ranking_chart());
@@ -329,7 +341,8 @@ void TestChartTabs::at_the_start_every_industry_shows_ten_empty_bars_and_no_mark
 
 void TestChartTabs::choosing_an_industry_redraws_its_ranking_and_shares()
 {
-    CompanyList list;
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
     const Money sales[] = {10, 60, 50, 40, 30, 20};
     for (int i = 0; i < 6; ++i) {
         Company* c = add(list, u"C%1"_s.arg(i), 2'000'000, RIVAL_COLORS[size_t(i)]);
@@ -338,7 +351,8 @@ void TestChartTabs::choosing_an_industry_redraws_its_ranking_and_shares()
     add(list, u"Gone"_s, 0)->is_bankrupt = true;
     list.back()->current_year_sales_by_type[size_t(index_of(FacilityKey::wind))] = 999;
 
-    IndustryRankingTab tab(&list, list[0].get());
+    game->player_company = list[0].get();
+    IndustryRankingTab tab(*game);
     QCOMPARE(tab.share_chart()->notice(), u"市場規模ゼロ"_s);
     tab.combo_ind->setCurrentText(u"エネルギー"_s);
     QCOMPARE(tab.ranking_chart()->chart()->title(), u"エネルギー 業界 売上ランキング (Top 10)"_s);
@@ -353,19 +367,21 @@ void TestChartTabs::choosing_an_industry_redraws_its_ranking_and_shares()
     QCOMPARE(pie.pie().share_texts().last(), u"4.8%"_s); // 10 of 210
 }
 
-void TestChartTabs::the_industry_tab_follows_its_list_when_repointed()
+void TestChartTabs::the_industry_tab_reads_the_game_as_a_load_leaves_it()
 {
-    CompanyList first;
-    add(first, u"A"_s, 1)->current_year_sales_by_type[size_t(index_of(FacilityKey::farm))] = 5;
-    IndustryRankingTab tab(&first, first[0].get());
+    const auto game = empty_game();
+    add(game->companies, u"A"_s, 1)->current_year_sales_by_type[size_t(index_of(FacilityKey::farm))] = 5;
+    game->player_company = game->companies[0].get();
+    IndustryRankingTab tab(*game);
     tab.combo_ind->setCurrentText(u"農業"_s);
     QCOMPARE(slice_labels(*tab.share_chart()), QStringList{u"A"_s});
 
     CompanyList loaded;
     add(loaded, u"B"_s, 1)->current_year_sales_by_type[size_t(index_of(FacilityKey::farm))] = 7;
     add(loaded, u"C"_s, 1);
-    tab.companies = &loaded;
-    tab.update_graphs();
+    const CompanyList old = std::exchange(game->companies, std::move(loaded));
+    game->player_company = game->companies[0].get();
+    tab.refresh();
     QCOMPARE(bars_top_down(*tab.ranking_chart()).size(), 2);
     QCOMPARE(slice_labels(*tab.share_chart()), QStringList{u"B"_s});
 }
@@ -381,7 +397,9 @@ void TestChartTabs::the_analysis_tab_collects_data_until_the_first_year_end()
 {
     QFETCH(bool, stacked);
     Company player;
-    AnalysisTab tab(&player);
+    const auto game = empty_game();
+    game->player_company = &player;
+    AnalysisTab tab(*game);
     QVERIFY(tab.rb_assets->isChecked());
     QVERIFY(!tab.rb_profit->isChecked());
     tab.rb_profit->setChecked(stacked);
@@ -404,7 +422,9 @@ void TestChartTabs::the_line_mode_draws_assets_and_sales_with_one_tick_per_year(
 {
     Company player;
     player.history.push_back({2025, 3'000'000, 400'000, {}});
-    AnalysisTab tab(&player);
+    const auto game = empty_game();
+    game->player_company = &player;
+    AnalysisTab tab(*game);
     tab.show(); // legend entries count as visible only on a shown chart
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     const HistoryLineChart& chart = *tab.line_chart();
@@ -454,7 +474,9 @@ void TestChartTabs::the_stacked_mode_draws_each_kinds_signed_profit_with_a_legen
     gain.profit_by_type[size_t(index_of(FacilityKey::factory))] = 20;
     player.history = {loss, gain};
 
-    AnalysisTab tab(&player);
+    const auto game = empty_game();
+    game->player_company = &player;
+    AnalysisTab tab(*game);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     tab.rb_profit->setChecked(true);
@@ -499,16 +521,18 @@ void TestChartTabs::the_stacked_mode_draws_each_kinds_signed_profit_with_a_legen
     QVERIFY(chart.zero_line()->isVisible());
 }
 
-void TestChartTabs::the_analysis_tab_follows_its_player_when_repointed()
+void TestChartTabs::the_analysis_tab_reads_the_game_as_a_load_leaves_it()
 {
     Company old_player;
     old_player.history.push_back({2025, 1, 1, {}});
-    AnalysisTab tab(&old_player);
+    const auto game = empty_game();
+    game->player_company = &old_player;
+    AnalysisTab tab(*game);
     QCOMPARE(tab.line_chart()->notice(), QString());
 
     Company loaded;
-    tab.player_company = &loaded;
-    tab.update_plot();
+    game->player_company = &loaded;
+    tab.refresh();
     QCOMPARE(tab.line_chart()->notice(), u"データ収集中..."_s);
 }
 
@@ -546,32 +570,37 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     // the charts in the same state before and after.
     ChartFixture big = make_chart_fixture(30, 10, 3);
     ChartFixture small = make_chart_fixture(8, 2, 4);
-    const ChartFixture still = make_chart_fixture(22, 5, 5);
+    ChartFixture still = make_chart_fixture(22, 5, 5);
     Random random(9);
 
-    Company fresh; // outlives the refreshes that point the analysis tab at it
+    // The tab reads one game, as on the page; each fixture lends it its companies and a
+    // player for a refresh, as a load would.
+    const auto stage = empty_game();
+    auto on_stage = [&stage](ChartFixture& game, Company* player, const std::function<void()>& draw) {
+        std::swap(stage->companies, game.companies);
+        stage->player_company = player;
+        draw();
+        std::swap(stage->companies, game.companies);
+        stage->player_company = nullptr;
+    };
+
+    Company fresh; // a player without a history, for the analysis tab
     std::unique_ptr<QWidget> widget;
     std::function<void(int)> refresh;
     std::function<void()> settle;
     if (tab == 0) {
-        auto* market = new MarketComparisonTab(&big.companies, big.player);
+        auto* market = new MarketComparisonTab(*stage);
         widget.reset(market);
         refresh = [&, market](int i) {
             ChartFixture& game = i % 7 < 4 ? big : small;
             game.next_month(random);
             if (i % 5 == 0)
                 game.player->cash = -game.player->cash;
-            market->companies = &game.companies;
-            market->player_company = game.player;
-            market->update_graphs();
+            on_stage(game, game.player, [market] { market->refresh(); });
         };
-        settle = [&, market] {
-            market->companies = &still.companies;
-            market->player_company = still.player;
-            market->update_graphs();
-        };
+        settle = [&, market] { on_stage(still, still.player, [market] { market->refresh(); }); };
     } else if (tab == 1) {
-        auto* industry = new IndustryRankingTab(&big.companies, big.player);
+        auto* industry = new IndustryRankingTab(*stage);
         widget.reset(industry);
         refresh = [&, industry](int i) {
             ChartFixture& game = i % 7 < 4 ? big : small;
@@ -580,35 +609,40 @@ void TestChartTabs::refreshes_leave_nothing_behind()
                 for (auto& c : game.companies)
                     c->current_year_sales_by_type = {};
             }
-            industry->companies = &game.companies;
-            if (i % 3 == 0)
-                industry->combo_ind->setCurrentIndex(i / 3 % industry->combo_ind->count());
-            else
-                industry->update_graphs();
+            on_stage(game, game.player, [industry, i] {
+                if (i % 3 == 0)
+                    industry->combo_ind->setCurrentIndex(i / 3 % industry->combo_ind->count());
+                else
+                    industry->refresh();
+            });
         };
         settle = [&, industry] {
-            industry->companies = &still.companies;
-            industry->combo_ind->setCurrentIndex(1);
-            industry->update_graphs();
+            on_stage(still, still.player, [industry] {
+                industry->combo_ind->setCurrentIndex(1);
+                industry->refresh();
+            });
         };
     } else {
-        auto* analysis = new AnalysisTab(big.player);
+        auto* analysis = new AnalysisTab(*stage);
         widget.reset(analysis);
         refresh = [&, analysis](int i) {
-            Company& player = *(i % 7 < 4 ? big : small).player;
+            ChartFixture& game = i % 7 < 4 ? big : small;
+            Company& player = *game.player;
             if (i % 13 == 0)
                 std::rotate(player.history.begin(), player.history.begin() + 1, player.history.end());
-            analysis->player_company = i % 19 == 0 ? &fresh : &player;
-            if (i % 17 == 0)
-                (analysis->rb_assets->isChecked() ? analysis->rb_profit : analysis->rb_assets)
-                    ->setChecked(true);
-            else
-                analysis->update_plot();
+            on_stage(game, i % 19 == 0 ? &fresh : &player, [analysis, i] {
+                if (i % 17 == 0)
+                    (analysis->rb_assets->isChecked() ? analysis->rb_profit : analysis->rb_assets)
+                        ->setChecked(true);
+                else
+                    analysis->refresh();
+            });
         };
         settle = [&, analysis] {
-            analysis->player_company = still.player;
-            analysis->rb_profit->setChecked(true);
-            analysis->rb_assets->setChecked(true);
+            on_stage(still, still.player, [analysis] {
+                analysis->rb_profit->setChecked(true);
+                analysis->rb_assets->setChecked(true);
+            });
         };
     }
     // Not shown, to keep ten thousand refreshes quick: the charts still update and lay

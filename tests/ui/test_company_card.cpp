@@ -37,9 +37,10 @@ struct Pair {
 
     std::unique_ptr<CompanyCard> card(Company* shown)
     {
-        return std::make_unique<CompanyCard>(
-            shown, player.get(), [this](Company* c) { bought << c; },
-            [this](Company* c) { sold << c; });
+        auto made = std::make_unique<CompanyCard>(shown, player.get());
+        QObject::connect(made.get(), &CompanyCard::buy_requested, [this](Company* c) { bought << c; });
+        QObject::connect(made.get(), &CompanyCard::sell_requested, [this](Company* c) { sold << c; });
+        return made;
     }
 };
 
@@ -183,7 +184,7 @@ void TestCompanyCard::the_frame_colours_reach_the_screen()
     layout->setSpacing(10);
     QList<CompanyCard*> cards;
     for (Company* c : {&player, &subsidiary, &bankrupt, &normal}) {
-        cards << new CompanyCard(c, &player, nullptr, nullptr, &column);
+        cards << new CompanyCard(c, &player, &column);
         layout->addWidget(cards.back());
     }
     column.resize(460, column.sizeHint().height());

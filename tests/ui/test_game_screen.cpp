@@ -1,8 +1,8 @@
 #include "model/company.h"
+#include "recording_music.h"
 #include "scripted_prompt.h"
 #include "ui/game_screen.h"
 #include "ui/map_tile.h"
-#include "ui/music.h"
 #include "ui/resource_panel.h"
 
 #include <QGroupBox>
@@ -22,15 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingMusic : public Music {
-public:
-    void play(const QString& file_name, bool loop) override { played << qMakePair(file_name, loop); }
-    void stop() override {}
-    void set_volume(double) override {}
-    double current_volume() const override { return 0.5; }
-    QList<QPair<QString, bool>> played;
-};
 
 std::unique_ptr<GameScreen> new_screen(ScriptedPrompt& prompt, const QString& name = u"テスト社"_s,
                                        Money cash = 2'000'000)
@@ -124,13 +115,10 @@ void TestGameScreen::a_new_game_opens_the_log_with_two_dated_lines()
 void TestGameScreen::a_new_game_plays_the_game_music_in_a_loop()
 {
     RecordingMusic music;
-    set_sound_manager(&music);
     ScriptedPrompt prompt;
-    auto screen = new_screen(prompt);
-    set_sound_manager(nullptr);
-    QCOMPARE(music.played.size(), 1);
-    QCOMPARE(music.played[0].first, u"bgm_game.mp3"_s);
-    QVERIFY(music.played[0].second);
+    GameScreen screen(u"テスト社"_s, 2'000'000, nullptr, std::make_unique<Random>(7), &prompt, &music);
+    QCOMPARE(music.played, QStringList{u"bgm_game.mp3"_s});
+    QCOMPARE(music.loops, QList<bool>{true});
 }
 
 void TestGameScreen::a_new_game_stands_paused_on_the_palette_tab_with_nothing_selected()

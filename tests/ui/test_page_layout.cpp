@@ -2,6 +2,7 @@
 #include "ui/analysis_tab.h"
 #include "ui/history_line_chart.h"
 #include "page_fixture.h"
+#include "recording_music.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
@@ -173,8 +174,8 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
     f.screen().tabs->setCurrentIndex(tab);
     QApplication::processEvents();
 
-    RankingBarChart* chart = tab == 2 ? f.screen().market_tab->ranking_chart()
-                                      : f.screen().industry_tab->ranking_chart();
+    RankingBarChart* chart = tab == 2 ? f.screen().findChild<MarketComparisonTab*>()->ranking_chart()
+                                      : f.screen().findChild<IndustryRankingTab*>()->ranking_chart();
     QStringList expected;
     for (const QString& category : chart->name_axis()->categories())
         expected << QTextDocumentFragment::fromHtml(category).toPlainText();
@@ -215,7 +216,7 @@ void TestPageLayout::pie_labels_stand_apart()
     f.screen().tabs->setCurrentIndex(3);
     QApplication::processEvents();
 
-    SharePieChart* chart = f.screen().industry_tab->share_chart();
+    SharePieChart* chart = f.screen().findChild<IndustryRankingTab*>()->share_chart();
     const PieItem& pie = chart->pie();
     const std::vector<PieItem::Placement> places = pie.placements();
     QCOMPARE(places.size(), size_t(6));
@@ -265,7 +266,8 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap_data()
 void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
 {
     QFETCH(QSize, size);
-    TitleScreen page;
+    RecordingMusic music;
+    TitleScreen page(music);
     show_at(page, size);
     QList<QWidget*> shown;
     for (QWidget* w : page.findChildren<QWidget*>()) {
@@ -351,16 +353,17 @@ void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly()
     GameScreen& page = f.screen();
     const int tab[] = {2, 3, 5, 5};
     page.tabs->setCurrentIndex(tab[chart]);
+    auto* analysis = page.findChild<AnalysisTab*>();
     if (chart == 3)
-        page.graph_tab->rb_profit->setChecked(true);
+        analysis->rb_profit->setChecked(true);
     QApplication::processEvents();
 
     ChartCanvas* canvas = nullptr;
     switch (chart) {
-    case 0: canvas = page.market_tab->ranking_chart(); break;
-    case 1: canvas = page.industry_tab->ranking_chart(); break;
-    case 2: canvas = page.graph_tab->line_chart(); break;
-    default: canvas = page.graph_tab->stack_chart(); break;
+    case 0: canvas = page.findChild<MarketComparisonTab*>()->ranking_chart(); break;
+    case 1: canvas = page.findChild<IndustryRankingTab*>()->ranking_chart(); break;
+    case 2: canvas = analysis->line_chart(); break;
+    default: canvas = analysis->stack_chart(); break;
     }
     const AxisTexts texts = axis_texts(*canvas);
     const bool bars = chart < 2;

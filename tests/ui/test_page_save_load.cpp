@@ -1,15 +1,18 @@
 #include "model/game.h"
-#include "recording_music.h"
 #include "scripted_prompt.h"
 #include "state_comparison.h"
 #include "ui/game_screen.h"
+#include "rules/asset_composition.h"
 #include "ui/market_comparison_tab.h"
+#include "ui/pie_item.h"
+#include "ui/share_pie_chart.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -61,12 +64,10 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir;
     QString previous_dir;
-    std::unique_ptr<RecordingMusic> music;
 };
 
 void TestPageSaveLoad::init()
 {
-    music = std::make_unique<RecordingMusic>();
     dir = std::make_unique<QTemporaryDir>();
     previous_dir = QDir::currentPath();
     QDir::setCurrent(dir->path());
@@ -76,7 +77,6 @@ void TestPageSaveLoad::cleanup()
 {
     QDir::setCurrent(previous_dir);
     dir.reset();
-    music.reset();
 }
 
 void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
@@ -96,6 +96,8 @@ void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
     // A second page with another game loads it.
     ScriptedPrompt other_prompt;
     auto other = new_screen(other_prompt, 99);
+    auto* market = other->findChild<MarketComparisonTab*>();
+    other->tabs->setCurrentWidget(market); // on show while the game is replaced
     other_prompt.then_yes_no(true).then_message();
     other->load_game();
     QCOMPARE(other_prompt.calls().last().title, u"読込完了"_s);
@@ -118,10 +120,10 @@ void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
         QCOMPARE(y.level, x.level);
         QCOMPARE(b.company_index(y.owner), a.company_index(x.owner));
     }
-    // The page shows the loaded game: cards and charts point at the loaded companies.
+    // The page shows the loaded game: a card for every loaded company, and the chart tabs
+    // draw the loaded player.
     QCOMPARE(other->company_cards.size(), qsizetype(b.companies.size()));
-    QCOMPARE(other->market_tab->player_company, b.player_company);
-    QCOMPARE(other->market_tab->companies, &b.companies);
+    QCOMPARE(market->composition_chart()->pie().slices(), AssetComposition(b.player_company).slices());
     QVERIFY(!other->timer->isActive());
 
     // Both games go on alike from the same seed.

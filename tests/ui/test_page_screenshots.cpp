@@ -1,4 +1,5 @@
 #include "model/random.h"
+#include "recording_music.h"
 #include "ui/analysis_tab.h"
 #include "ui/font_fallbacks.h"
 #include "ui/industry_ranking_tab.h"
@@ -81,7 +82,8 @@ void TestPageScreenshots::the_pages_at_each_size()
     QFETCH(int, months);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
 
-    TitleScreen title;
+    RecordingMusic music;
+    TitleScreen title(music);
     title.resize(size);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
@@ -110,15 +112,18 @@ void TestPageScreenshots::the_pages_at_each_size()
             grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
         }
     }
-    page.tabs->setCurrentWidget(page.graph_tab);
-    page.graph_tab->rb_profit->setChecked(true);
+    auto* analysis = page.findChild<AnalysisTab*>();
+    page.tabs->setCurrentWidget(analysis);
+    analysis->rb_profit->setChecked(true);
     grab(page, u"%1_analysis_stacked.png"_s.arg(tag));
 
     // Each chart whole at the size the page gives it, also where its tab scrolls.
-    page.tabs->setCurrentWidget(page.market_tab);
-    grab(*page.market_tab->ranking_chart(), u"%1_chart_asset_ranking.png"_s.arg(tag));
-    page.tabs->setCurrentWidget(page.industry_tab);
-    grab(*page.industry_tab->ranking_chart(), u"%1_chart_industry_ranking.png"_s.arg(tag));
+    auto* market = page.findChild<MarketComparisonTab*>();
+    page.tabs->setCurrentWidget(market);
+    grab(*market->ranking_chart(), u"%1_chart_asset_ranking.png"_s.arg(tag));
+    auto* industry = page.findChild<IndustryRankingTab*>();
+    page.tabs->setCurrentWidget(industry);
+    grab(*industry->ranking_chart(), u"%1_chart_industry_ranking.png"_s.arg(tag));
 }
 
 QTEST_MAIN(TestPageScreenshots)

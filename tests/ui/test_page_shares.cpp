@@ -1,14 +1,19 @@
 #include "page_fixture.h"
+#include "rules/asset_composition.h"
 #include "rules/buy_lot_action.h"
 #include "ui/company_card.h"
 #include "ui/create_subsidiary_dialog.h"
 #include "ui/map_tile.h"
+#include "ui/market_comparison_tab.h"
+#include "ui/pie_item.h"
+#include "ui/share_pie_chart.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -84,6 +89,7 @@ private slots:
     void lots_bought_from_the_card_cross_the_thresholds_with_their_boxes_data();
     void lots_bought_from_the_card_cross_the_thresholds_with_their_boxes();
     void a_purchase_with_cash_exactly_the_price_leaves_zero_and_moves_nothing_else();
+    void the_chart_on_show_draws_a_purchase_at_once();
     void a_purchase_answered_no_or_short_of_cash_changes_nothing_data();
     void a_purchase_answered_no_or_short_of_cash_changes_nothing();
     void a_sale_pays_the_gain_frees_the_company_and_logs_in_orange_data();
@@ -179,6 +185,21 @@ void TestPageShares::a_purchase_with_cash_exactly_the_price_leaves_zero_and_move
     QVERIFY(f.screen().lbl_player_status->text().contains(u"資金: $0 |"_s));
     // The card's sell button appears at once.
     QVERIFY(!button(f.card_of(target), u"btn_sell"_s)->isHidden());
+}
+
+void TestPageShares::the_chart_on_show_draws_a_purchase_at_once()
+{
+    PageFixture f;
+    auto* market = f.screen().findChild<MarketComparisonTab*>();
+    f.screen().tabs->setCurrentWidget(market);
+    Company* target = f.company(3);
+    f.prompt().then_yes_no(true);
+    f.press_buy(target);
+
+    // Drawn before the month ends.
+    const std::vector<ChartEntry>& slices = market->composition_chart()->pie().slices();
+    QCOMPARE(slices, AssetComposition(f.player()).slices());
+    QCOMPARE(slices.back().label, u"株: "_s + target->name);
 }
 
 void TestPageShares::a_purchase_answered_no_or_short_of_cash_changes_nothing_data()

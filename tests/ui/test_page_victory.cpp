@@ -1,5 +1,4 @@
 #include "model/company.h"
-#include "recording_music.h"
 #include "scripted_prompt.h"
 #include "ui/game_screen.h"
 
@@ -104,8 +103,6 @@ protected:
 class TestPageVictory : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
 
     void the_indicators_show_the_present_state_in_their_colours_data();
     void the_indicators_show_the_present_state_in_their_colours();
@@ -121,20 +118,7 @@ private slots:
     void the_credits_button_ends_with_the_end();
 
     void the_players_bankruptcy_month_opens_no_victory_box();
-
-private:
-    std::unique_ptr<RecordingMusic> music;
 };
-
-void TestPageVictory::initTestCase()
-{
-    music = std::make_unique<RecordingMusic>();
-}
-
-void TestPageVictory::cleanupTestCase()
-{
-    music.reset();
-}
 
 void TestPageVictory::the_indicators_show_the_present_state_in_their_colours_data()
 {

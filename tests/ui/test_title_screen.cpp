@@ -65,7 +65,7 @@ void TestTitleScreen::cleanup()
 
 void TestTitleScreen::the_difficulties_are_listed_in_order_with_the_second_chosen()
 {
-    TitleScreen title;
+    TitleScreen title(*music);
     const QStringList expected = {u"簡単 (資金: $10M)"_s, u"普通 (資金: $2M)"_s,
                                   u"難しい (資金: $1M)"_s, u"修羅場 (資金: $200k)"_s};
     QStringList listed;
@@ -78,7 +78,7 @@ void TestTitleScreen::the_difficulties_are_listed_in_order_with_the_second_chose
 
 void TestTitleScreen::pressing_start_untouched_emits_the_default_name_and_two_million()
 {
-    TitleScreen title;
+    TitleScreen title(*music);
     QSignalSpy spy(&title, &TitleScreen::start_game_signal);
     QPushButton* start = nullptr;
     for (QPushButton* button : title.findChildren<QPushButton*>()) {
@@ -106,7 +106,7 @@ void TestTitleScreen::each_difficulty_emits_its_starting_cash()
 {
     QFETCH(QString, choice);
     QFETCH(Money, cash);
-    TitleScreen title;
+    TitleScreen title(*music);
     QSignalSpy spy(&title, &TitleScreen::start_game_signal);
     title.combo_diff->setCurrentText(choice);
     title.on_start();
@@ -130,7 +130,7 @@ void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters_data
 void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
 {
     QFETCH(QString, typed);
-    TitleScreen title;
+    TitleScreen title(*music);
     QSignalSpy spy(&title, &TitleScreen::start_game_signal);
     title.input_name->setText(typed);
     title.on_start();
@@ -140,7 +140,7 @@ void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
 
 void TestTitleScreen::the_quit_button_emits_quit()
 {
-    TitleScreen title;
+    TitleScreen title(*music);
     QSignalSpy quit(&title, &TitleScreen::quit_signal);
     QSignalSpy start(&title, &TitleScreen::start_game_signal);
     for (QPushButton* button : title.findChildren<QPushButton*>()) {
@@ -166,7 +166,7 @@ void TestTitleScreen::the_slider_sets_the_volume_to_a_hundredth_of_its_value()
 {
     QFETCH(int, value);
     QFETCH(double, volume);
-    TitleScreen title;
+    TitleScreen title(*music);
     QCOMPARE(title.slider_vol->minimum(), 0);
     QCOMPARE(title.slider_vol->maximum(), 100);
     title.slider_vol->setValue(value);
@@ -177,7 +177,7 @@ void TestTitleScreen::the_slider_sets_the_volume_to_a_hundredth_of_its_value()
 void TestTitleScreen::building_a_page_reads_the_volume_without_changing_it()
 {
     music->volume = 0.374;
-    TitleScreen title;
+    TitleScreen title(*music);
     QCOMPARE(title.slider_vol->value(), 37);
     QCOMPARE(music->volume_sets, 0);
     QCOMPARE(music->volume, 0.374);
@@ -186,11 +186,11 @@ void TestTitleScreen::building_a_page_reads_the_volume_without_changing_it()
 void TestTitleScreen::the_next_title_page_starts_at_the_volume_set_on_this_one()
 {
     {
-        TitleScreen first;
+        TitleScreen first(*music);
         QCOMPARE(first.slider_vol->value(), 50);
         first.slider_vol->setValue(29);
     }
-    TitleScreen next;
+    TitleScreen next(*music);
     QCOMPARE(next.slider_vol->value(), 29);
 }
 
@@ -205,7 +205,7 @@ void TestTitleScreen::the_volume_box_keeps_a_twenty_pixel_gap_on_resize_data()
 void TestTitleScreen::the_volume_box_keeps_a_twenty_pixel_gap_on_resize()
 {
     QFETCH(QSize, page);
-    TitleScreen title;
+    TitleScreen title(*music);
     title.resize(1200, 800);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
@@ -235,7 +235,7 @@ void TestTitleScreen::a_missing_or_undecodable_background_gives_the_plain_fill()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    TitleScreen title;
+    TitleScreen title(*music);
     title.resize(1200, 800);
     QVERIFY(!title.has_background());
     const QImage shot = title.grab().toImage();
@@ -248,7 +248,7 @@ void TestTitleScreen::a_background_picture_covers_the_page()
     QImage picture(400, 100, QImage::Format_RGB32);
     picture.fill(QColor(u"#123456"_s));
     QVERIFY(picture.save(resource_path(u"title_bg.png"_s)));
-    TitleScreen title;
+    TitleScreen title(*music);
     title.resize(1200, 800);
     QVERIFY(title.has_background());
     const QImage shot = title.grab().toImage();

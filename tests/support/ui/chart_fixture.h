@@ -6,13 +6,28 @@
 
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/game.h"
 #include "model/random.h"
 
 #include <memory>
 #include <vector>
 
+// A game without companies or buildings, for tests that fill its list themselves.
+inline std::unique_ptr<Game> empty_game()
+{
+    auto game = std::make_unique<Game>(QString(), 0, std::make_unique<Random>(1));
+    for (Cell& cell : game->cells())
+        cell.set_facility(std::nullopt, nullptr);
+    game->companies.clear();
+    game->player_company = nullptr;
+    return game;
+}
+
 struct ChartFixture {
-    std::vector<std::unique_ptr<Company>> companies;
+    std::unique_ptr<Game> game = empty_game();
+    // The game's own list; the game lives on the heap, so the list stays put when the
+    // fixture is moved.
+    std::vector<std::unique_ptr<Company>>& companies = game->companies;
     Company* player = nullptr;
 
     // Moves every figure a little, as a month of play would.
@@ -41,6 +56,7 @@ inline ChartFixture make_chart_fixture(int company_count = 22, int years = 4, qu
     auto player = std::make_unique<Company>(QStringLiteral("株式会社Velk"),
                                             QStringLiteral("#2196f3"), random, true);
     fixture.player = player.get();
+    fixture.game->player_company = player.get();
     list.push_back(std::move(player));
     for (int i = 1; i < company_count; ++i) {
         const bool rival = i < 20;

@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-RecordingMusic::RecordingMusic()
-{
-    set_sound_manager(this);
-}
-
-RecordingMusic::~RecordingMusic()
-{
-    set_sound_manager(nullptr);
-}
-
 void RecordingMusic::play(const QString& file_name, bool loop)
 {
     played.append(file_name);

@@ -5,13 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// A music player that only writes down what it was asked to do. Installing it replaces
-// the run's music until it is destroyed.
+// A music player that only writes down what it was asked to do.
 class RecordingMusic : public Music {
 public:
-    RecordingMusic();
-    ~RecordingMusic() override;
-
     void play(const QString& file_name, bool loop = true) override;
     void stop() override;
     void set_volume(double volume) override;

@@ -1,8 +1,10 @@
+#pragma once
+
 #include "ui/music.h"
 
 #include <algorithm>
 
-namespace {
+// Music that plays nothing and only keeps its volume, for tools that show pages silently.
 class SilentMusic : public Music {
 public:
     void play(const QString&, bool) override {}
@@ -13,11 +15,3 @@ public:
 private:
     double volume_ = 0.5;
 };
-
-SilentMusic silent;
-Music* installed = nullptr;
-}
-
-Music& sound_manager() { return installed ? *installed : silent; }
-
-void set_sound_manager(Music* music) { installed = music; }
