@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/random.h"
 #include "recording_music.h"
 #include "ui/game_screen.h"
@@ -87,11 +88,11 @@ void TestPageScreenshots::the_pages_at_each_size()
     page.stop_game();
     for (int month = 0; month < 26; ++month)
         page.process_month();
-    for (int i = 0; i < page.tabs->count(); ++i) {
-        page.tabs->setCurrentIndex(i);
+    for (int i = 0; i < probe(page).tabs()->count(); ++i) {
+        probe(page).tabs()->setCurrentIndex(i);
         grab(page, u"%1_tab%2.png"_s.arg(tag).arg(i));
         // The lower part of a tab that scrolls.
-        if (auto* scroll = page.tabs->currentWidget()->findChild<QScrollArea*>()) {
+        if (auto* scroll = probe(page).tabs()->currentWidget()->findChild<QScrollArea*>()) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
         }
