@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "../tests/support/ui/game_screen_probe.h"
 
 #include "model/company.h"
 #include "ui/game_screen.h"
@@ -79,7 +80,7 @@ std::vector<BenchFigure> page_figures()
     // One month at x10 as the player sees it: the step, the page's refreshes, sixty tiles
     // changed by the rivals' turns, then the relayout and repaint that follow.
     screen->set_speed(10.0);
-    screen->timer->stop();
+    probe(screen).timer()->stop();
     Game& game = screen->game();
     int turn = 0;
     auto month_with_changes = [&] {
@@ -100,7 +101,7 @@ std::vector<BenchFigure> page_figures()
     figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
 
     // The same month with the busiest chart tab on show: the step also redraws it.
-    screen->tabs->setCurrentWidget(screen->findChild<MarketComparisonTab*>());
+    probe(screen).tabs()->setCurrentWidget(screen->findChild<MarketComparisonTab*>());
     QApplication::processEvents();
     const double charted = median_time(21, [&] {
         screen->process_month();
@@ -110,7 +111,7 @@ std::vector<BenchFigure> page_figures()
 
     // The same month in build mode, on the palette tab: a third of the map cleared, and the
     // empty tiles that cannot take a forestry dimmed.
-    screen->tabs->setCurrentIndex(0);
+    probe(screen).tabs()->setCurrentIndex(0);
     for (int x = 0; x < game.rows; ++x) {
         for (int y = 0; y < game.cols; ++y) {
             if ((x + y) % 3 == 0) {
@@ -119,7 +120,7 @@ std::vector<BenchFigure> page_figures()
             }
         }
     }
-    screen->build_btns[index_of(FacilityKey::forestry)]->click();
+    probe(screen).build_btns()[index_of(FacilityKey::forestry)]->click();
     QApplication::processEvents();
     const double build_mode = median_time(21, month_with_changes, u"ms"_s);
     figures.push_back({u"month_x10_build_mode"_s, build_mode, u"ms"_s, 16});

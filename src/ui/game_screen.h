@@ -48,10 +48,6 @@ public:
     Prompt& prompt() { return *prompt_; }
 
     // --- the clock ---
-    QTimer* timer = nullptr;
-    int base_interval = 2000;
-    QString current_speed_str;
-
     // Stops the clock and starts it again at base_interval / factor; a left page's clock
     // stays stopped.
     void set_speed(double factor);
@@ -62,15 +58,6 @@ public:
     void process_month();
 
     // --- the map ---
-    double zoom_level = 1.0;
-    int base_tile_size = 50;
-    std::optional<FacilityKey> selected_build_key;
-    QList<QList<MapTile*>> tiles; // tiles[row][column]
-
-    QScrollArea* map_scroll = nullptr;
-    QWidget* map_widget = nullptr;
-    QGridLayout* map_layout = nullptr;
-
     // Tile edge and icon size at the current zoom.
     int tile_size() const;
     int tile_font_size() const;
@@ -91,38 +78,6 @@ public:
     void try_hostile_takeover(MapTile* tile);
 
     // --- the frame ---
-    QLabel* lbl_date = nullptr;
-    QLabel* lbl_economy = nullptr;
-    QPushButton* btn_save = nullptr;
-    QPushButton* btn_load = nullptr;
-    QPushButton* btn_play = nullptr;
-    QPushButton* btn_pause = nullptr;
-    QPushButton* btn_x2 = nullptr;
-    QPushButton* btn_x4 = nullptr;
-    QPushButton* btn_x10 = nullptr;
-    QPushButton* btn_title = nullptr;
-    QPushButton* btn_credits = nullptr;
-    QLabel* lbl_help = nullptr;
-    QLabel* lbl_keys = nullptr;
-    TerrainLegend* terrain_legend = nullptr;
-    QLabel* lbl_player_status = nullptr;
-    QPushButton* btn_rename = nullptr;
-    QTabWidget* tabs = nullptr;
-    QList<QPushButton*> build_btns;
-    QComboBox* combo_sort = nullptr;
-    QPushButton* btn_subsidiary = nullptr;
-    QWidget* cards_container = nullptr;
-    QVBoxLayout* cards_layout = nullptr;
-    QList<CompanyCard*> company_cards;
-    ResourcePanel* panel_power = nullptr;
-    ResourcePanel* panel_water = nullptr;
-    ResourcePanel* panel_food = nullptr;
-    QLabel* lbl_vic_assets = nullptr;
-    QLabel* lbl_vic_spacer = nullptr; // always empty
-    QLabel* lbl_vic_monopoly = nullptr;
-    QLabel* lbl_vic_industry = nullptr;
-    QTextEdit* msg_log = nullptr;
-
     // Status line, resource panels, company cards and victory progress.
     void update_ui();
     // Date with clock speed, and the economy word.
@@ -169,6 +124,57 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tests look at the parts of the page through this probe.
+    friend class GameScreenProbe;
+
+    // The clock.
+    QTimer* timer = nullptr;
+    int base_interval = 2000;
+    QString current_speed_str;
+
+    // The map.
+    double zoom_level = 1.0;
+    int base_tile_size = 50;
+    std::optional<FacilityKey> selected_build_key;
+    QList<QList<MapTile*>> tiles; // tiles[row][column]
+
+    QScrollArea* map_scroll = nullptr;
+    QWidget* map_widget = nullptr;
+    QGridLayout* map_layout = nullptr;
+
+    // The frame.
+    QLabel* lbl_date = nullptr;
+    QLabel* lbl_economy = nullptr;
+    QPushButton* btn_save = nullptr;
+    QPushButton* btn_load = nullptr;
+    QPushButton* btn_play = nullptr;
+    QPushButton* btn_pause = nullptr;
+    QPushButton* btn_x2 = nullptr;
+    QPushButton* btn_x4 = nullptr;
+    QPushButton* btn_x10 = nullptr;
+    QPushButton* btn_title = nullptr;
+    QPushButton* btn_credits = nullptr;
+    QLabel* lbl_help = nullptr;
+    QLabel* lbl_keys = nullptr;
+    TerrainLegend* terrain_legend = nullptr;
+    QLabel* lbl_player_status = nullptr;
+    QPushButton* btn_rename = nullptr;
+    QTabWidget* tabs = nullptr;
+    QList<QPushButton*> build_btns;
+    QComboBox* combo_sort = nullptr;
+    QPushButton* btn_subsidiary = nullptr;
+    QWidget* cards_container = nullptr;
+    QVBoxLayout* cards_layout = nullptr;
+    QList<CompanyCard*> company_cards;
+    ResourcePanel* panel_power = nullptr;
+    ResourcePanel* panel_water = nullptr;
+    ResourcePanel* panel_food = nullptr;
+    QLabel* lbl_vic_assets = nullptr;
+    QLabel* lbl_vic_spacer = nullptr; // always empty
+    QLabel* lbl_vic_monopoly = nullptr;
+    QLabel* lbl_vic_industry = nullptr;
+    QTextEdit* msg_log = nullptr;
+
     void build_top_row(QVBoxLayout* root);
     void build_map(QHBoxLayout* top_row);
     void build_right_panel(QHBoxLayout* top_row);

@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "game_screen_probe.h"
 #include "model/resource_path.h"
 #include "page_stack.h"
 #include "recording_music.h"
@@ -237,7 +238,7 @@ void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_lead
     QCOMPARE(ending->credits_data()[0].text, u"達成: 資産王"_s);
     QCOMPARE(ending->credits_data()[2].text, message);
     QVERIFY(game); // the month that announced it has only just returned
-    QVERIFY(!game->timer->isActive());
+    QVERIFY(!probe(game).timer()->isActive());
 
     ending->btn_close->click();
     QPointer<TitleScreen> title = title_of(window);
@@ -273,7 +274,7 @@ void TestMainController::a_bankruptcy_month_rolls_the_game_over_without_a_victor
     QVERIFY(ending);
     QCOMPARE(ending->credits_data()[0].text, u"GAME OVER"_s);
     QVERIFY(!state.victory_flags.monopoly);
-    QVERIFY(!game->timer->isActive());
+    QVERIFY(!probe(game).timer()->isActive());
 }
 
 void TestMainController::a_left_page_can_no_longer_change_pages()

@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "game_screen_probe.h"
 #include "model/resource_path.h"
 #include "page_stack.h"
 #include "recording_music.h"
@@ -69,11 +70,11 @@ void open_question(const QString& kind, GameScreen& screen)
         screen.sell_subsidiary(rival);
     } else if (kind == u"upgrade") {
         put_building(screen, game.player_company, 1);
-        screen.on_tile_clicked(screen.tiles[TILE][TILE]);
+        screen.on_tile_clicked(probe(screen).tiles()[TILE][TILE]);
     } else if (kind == u"takeover") {
         // At the top level, so its owner's turn leaves it as it is.
         put_building(screen, rival, 3);
-        screen.on_tile_clicked(screen.tiles[TILE][TILE]);
+        screen.on_tile_clicked(probe(screen).tiles()[TILE][TILE]);
     } else if (kind == u"founding")
         screen.create_subsidiary_dialog();
     else if (kind == u"rename")
@@ -197,7 +198,7 @@ void TestOpenQuestions::a_question_open_when_its_game_ends_is_closed_unanswered(
     // Neither the answer nor a refusal of it: nothing further happened or showed.
     QCOMPARE(state_of(screen->game()), state_when_left);
     QCOMPARE(prompt->calls().size(), boxes_when_left);
-    QVERIFY(!screen->timer->isActive());
+    QVERIFY(!probe(screen).timer()->isActive());
 }
 
 void TestOpenQuestions::a_question_under_the_victory_box_follows_the_players_choice_data()
@@ -225,12 +226,12 @@ void TestOpenQuestions::a_question_under_the_victory_box_follows_the_players_cho
     if (choice == CONTINUE) {
         QCOMPARE(window->stack->currentWidget(), screen);
         QCOMPARE(cell.owner, screen->game().player_company);
-        QCOMPARE(screen->timer->interval(), screen->base_interval);
-        QVERIFY(screen->timer->isActive());
+        QCOMPARE(probe(screen).timer()->interval(), probe(screen).base_interval());
+        QVERIFY(probe(screen).timer()->isActive());
     } else {
         QVERIFY(shown<EndingScreen>(*window));
         QCOMPARE(cell.owner, rival);
-        QVERIFY(!screen->timer->isActive());
+        QVERIFY(!probe(screen).timer()->isActive());
     }
 }
 
@@ -248,7 +249,7 @@ void TestOpenQuestions::closing_the_window_during_a_game_stops_the_clock_and_ask
     QVERIFY(screen);
     screen->set_speed(10.0);
     bool ticking_while_asked = true;
-    prompt->then_yes_no(quit, [&] { ticking_while_asked = screen->timer->isActive(); });
+    prompt->then_yes_no(quit, [&] { ticking_while_asked = probe(screen).timer()->isActive(); });
 
     QCOMPARE(window->close(), quit);
 
@@ -260,10 +261,10 @@ void TestOpenQuestions::closing_the_window_during_a_game_stops_the_clock_and_ask
     QVERIFY(!ticking_while_asked);
     QCOMPARE(window->isVisible(), !quit);
     QCOMPARE(music->stops, quit ? 1 : 0);
-    QCOMPARE(screen->timer->isActive(), !quit);
+    QCOMPARE(probe(screen).timer()->isActive(), !quit);
     if (!quit) {
-        QCOMPARE(screen->timer->interval(), screen->base_interval);
-        QCOMPARE(screen->current_speed_str, u"再生"_s);
+        QCOMPARE(probe(screen).timer()->interval(), probe(screen).base_interval());
+        QCOMPARE(probe(screen).current_speed_str(), u"再生"_s);
     }
 }
 
@@ -311,9 +312,9 @@ void TestOpenQuestions::a_close_request_under_an_open_question_closes_it_before_
     QCOMPARE(window->stack->currentWidget(), screen);
     QCOMPARE(window->isVisible(), !quit);
     QCOMPARE(music->stops, quit ? 1 : 0);
-    QCOMPARE(screen->timer->isActive(), !quit);
+    QCOMPARE(probe(screen).timer()->isActive(), !quit);
     if (!quit)
-        QCOMPARE(screen->timer->interval(), screen->base_interval);
+        QCOMPARE(probe(screen).timer()->interval(), probe(screen).base_interval());
 }
 
 QTEST_MAIN(TestOpenQuestions)

@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/game.h"
 #include "scripted_prompt.h"
 #include "sim/simulator.h"
@@ -81,7 +82,7 @@ void TestSimSaves::a_simulated_save_loads_in_the_game_page()
     QCOMPARE(loaded.player_company->name, u"株式会社Velk"_s);
     QCOMPARE(loaded.player_company->cash, simulated.player_company->cash);
     QCOMPARE(loaded.companies.size(), simulated.companies.size());
-    QVERIFY(screen.msg_log->toPlainText().contains(u"【ゲーム開始】 株式会社Velk"_s));
+    QVERIFY(probe(screen).msg_log()->toPlainText().contains(u"【ゲーム開始】 株式会社Velk"_s));
 }
 
 void TestSimSaves::a_loaded_save_goes_on_from_where_it_stood()

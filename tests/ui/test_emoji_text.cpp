@@ -4,6 +4,7 @@
 #include "ui/font_fallbacks.h"
 #include "ui/map_tile.h"
 #include "ui/palette_button.h"
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ void TestEmojiText::every_tab_title_shows_its_emoji_in_colour()
     QFETCH(int, tab);
     QFETCH(QString, title);
     PageFixture f;
-    QTabBar* bar = f.screen().tabs->tabBar();
+    QTabBar* bar = probe(f.screen()).tabs()->tabBar();
     f.screen().resize(1920, 1080);
     f.screen().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));

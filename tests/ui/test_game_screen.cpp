@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/company.h"
 #include "recording_music.h"
 #include "scripted_prompt.h"
@@ -31,7 +32,7 @@ std::unique_ptr<GameScreen> new_screen(ScriptedPrompt& prompt, const QString& na
 
 QTextBlock log_line(const GameScreen& screen, int n)
 {
-    return screen.msg_log->document()->findBlockByNumber(n);
+    return probe(screen).msg_log()->document()->findBlockByNumber(n);
 }
 
 // The colour and weight of the character at `position` in a log line.
@@ -86,17 +87,17 @@ void TestGameScreen::a_new_game_shows_the_date_without_speed_and_a_plain_economy
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    QCOMPARE(screen->lbl_date->text(), u"📅 2025年4月"_s);
-    QCOMPARE(screen->lbl_economy->text(), u"景気: 普通"_s);
-    QCOMPARE(screen->lbl_economy->styleSheet(), QString());
-    QVERIFY(screen->btn_credits->isHidden());
+    QCOMPARE(probe(screen).lbl_date()->text(), u"📅 2025年4月"_s);
+    QCOMPARE(probe(screen).lbl_economy()->text(), u"景気: 普通"_s);
+    QCOMPARE(probe(screen).lbl_economy()->styleSheet(), QString());
+    QVERIFY(probe(screen).btn_credits()->isHidden());
 }
 
 void TestGameScreen::a_new_game_opens_the_log_with_two_dated_lines()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt, u"テスト社"_s, 10'000'000);
-    QCOMPARE(screen->msg_log->document()->blockCount(), 2);
+    QCOMPARE(probe(screen).msg_log()->document()->blockCount(), 2);
 
     const QTextBlock first = log_line(*screen, 0);
     QCOMPARE(first.text(), u"[2025年4月] 【ゲーム開始】 テスト社 (資金: $10,000,000)"_s);
@@ -125,38 +126,38 @@ void TestGameScreen::a_new_game_stands_paused_on_the_palette_tab_with_nothing_se
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    QVERIFY(!screen->timer->isActive());
-    QCOMPARE(screen->current_speed_str, u"停止"_s);
-    QCOMPARE(screen->tabs->count(), 6);
-    QCOMPARE(screen->tabs->currentIndex(), 0);
-    QCOMPARE(screen->tabs->tabText(5), u"📈 経営分析"_s);
-    QVERIFY(!screen->selected_build_key);
-    QCOMPARE(screen->zoom_level, 1.0);
-    QCOMPARE(screen->build_btns.size(), FACILITY_COUNT);
-    for (QPushButton* b : screen->build_btns)
+    QVERIFY(!probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
+    QCOMPARE(probe(screen).tabs()->count(), 6);
+    QCOMPARE(probe(screen).tabs()->currentIndex(), 0);
+    QCOMPARE(probe(screen).tabs()->tabText(5), u"📈 経営分析"_s);
+    QVERIFY(!probe(screen).selected_build_key());
+    QCOMPARE(probe(screen).zoom_level(), 1.0);
+    QCOMPARE(probe(screen).build_btns().size(), FACILITY_COUNT);
+    for (QPushButton* b : probe(screen).build_btns())
         QVERIFY(!b->isChecked());
-    QCOMPARE(screen->build_btns[6]->text(), u"☀️ 太陽光\n$400,000"_s);
-    QCOMPARE(screen->tiles.size(), 40);
+    QCOMPARE(probe(screen).build_btns()[6]->text(), u"☀️ 太陽光\n$400,000"_s);
+    QCOMPARE(probe(screen).tiles().size(), 40);
     for (int r = 0; r < 40; ++r) {
-        QCOMPARE(screen->tiles[r].size(), 40);
-        QCOMPARE(screen->tiles[r][r]->x(), r);
-        QCOMPARE(screen->tiles[r][39 - r]->y(), 39 - r);
-        QCOMPARE(&screen->tiles[r][5]->cell(), &screen->game().cell(r, 5));
+        QCOMPARE(probe(screen).tiles()[r].size(), 40);
+        QCOMPARE(probe(screen).tiles()[r][r]->x(), r);
+        QCOMPARE(probe(screen).tiles()[r][39 - r]->y(), 39 - r);
+        QCOMPARE(&probe(screen).tiles()[r][5]->cell(), &screen->game().cell(r, 5));
     }
-    QCOMPARE(screen->tiles[3][7]->width(), 50);
+    QCOMPARE(probe(screen).tiles()[3][7]->width(), 50);
 }
 
 void TestGameScreen::the_status_line_shows_the_players_figures_with_dollar_amounts()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    QCOMPARE(screen->lbl_player_status->text(),
+    QCOMPARE(probe(screen).lbl_player_status()->text(),
              u"【テスト社】 資金: $2,000,000 | 総資産: $2,000,000 | 今月収益: $0"_s);
     Company& player = *screen->game().player_company;
     player.cash = -1234;
     player.monthly_profit = -56789;
     screen->update_ui();
-    QCOMPARE(screen->lbl_player_status->text(),
+    QCOMPARE(probe(screen).lbl_player_status()->text(),
              u"【テスト社】 資金: $-1,234 | 総資産: $2,000,000 | 今月収益: $-56,789"_s);
 }
 
@@ -178,23 +179,23 @@ void TestGameScreen::the_speed_buttons_set_interval_and_speed_text()
     QFETCH(QString, speed);
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    const QList<QPushButton*> buttons = {screen->btn_play, screen->btn_x2, screen->btn_x4,
-                                         screen->btn_x10};
+    const QList<QPushButton*> buttons = {probe(screen).btn_play(), probe(screen).btn_x2(), probe(screen).btn_x4(),
+                                         probe(screen).btn_x10()};
     buttons[button]->click();
-    QVERIFY(screen->timer->isActive());
-    QCOMPARE(screen->timer->interval(), interval);
-    QCOMPARE(screen->current_speed_str, speed);
-    QCOMPARE(screen->lbl_date->text(), u"📅 2025年4月 (%1)"_s.arg(speed));
+    QVERIFY(probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).timer()->interval(), interval);
+    QCOMPARE(probe(screen).current_speed_str(), speed);
+    QCOMPARE(probe(screen).lbl_date()->text(), u"📅 2025年4月 (%1)"_s.arg(speed));
 }
 
 void TestGameScreen::pausing_stops_the_clock_and_shows_stopped()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    screen->btn_x4->click();
-    screen->btn_pause->click();
-    QVERIFY(!screen->timer->isActive());
-    QCOMPARE(screen->lbl_date->text(), u"📅 2025年4月 (停止)"_s);
+    probe(screen).btn_x4()->click();
+    probe(screen).btn_pause()->click();
+    QVERIFY(!probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).lbl_date()->text(), u"📅 2025年4月 (停止)"_s);
 }
 
 void TestGameScreen::the_economy_word_needs_five_percent_and_the_colour_follows_one_data()
@@ -220,8 +221,8 @@ void TestGameScreen::the_economy_word_needs_five_percent_and_the_colour_follows_
     auto screen = new_screen(prompt);
     screen->game().economy_factor = factor;
     screen->update_header();
-    QCOMPARE(screen->lbl_economy->text(), u"景気: "_s + word);
-    QCOMPARE(screen->lbl_economy->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(color));
+    QCOMPARE(probe(screen).lbl_economy()->text(), u"景気: "_s + word);
+    QCOMPARE(probe(screen).lbl_economy()->styleSheet(), u"color: %1; font-weight: bold;"_s.arg(color));
 }
 
 void TestGameScreen::zoom_stays_within_its_limits_and_every_press_refreshes_the_map()
@@ -231,26 +232,26 @@ void TestGameScreen::zoom_stays_within_its_limits_and_every_press_refreshes_the_
     Game& game = screen->game();
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(screen.get(), Qt::Key_Z);
-    QCOMPARE(screen->zoom_level, 2.0);
-    QCOMPARE(screen->tiles[0][0]->width(), 100);
-    QCOMPARE(screen->tiles[0][0]->font_size(), 48);
+    QCOMPARE(probe(screen).zoom_level(), 2.0);
+    QCOMPARE(probe(screen).tiles()[0][0]->width(), 100);
+    QCOMPARE(probe(screen).tiles()[0][0]->font_size(), 48);
 
     // A cell changed behind the map's back shows only once a refresh comes.
     game.cell(0, 0).set_facility(FacilityKey::housing, game.player_company);
-    QCOMPARE(screen->tiles[0][0]->text(), QString());
+    QCOMPARE(probe(screen).tiles()[0][0]->text(), QString());
     QTest::keyClick(screen.get(), Qt::Key_Z);
-    QCOMPARE(screen->zoom_level, 2.0);
-    QCOMPARE(screen->tiles[0][0]->text(), facility(FacilityKey::housing).icon);
+    QCOMPARE(probe(screen).zoom_level(), 2.0);
+    QCOMPARE(probe(screen).tiles()[0][0]->text(), facility(FacilityKey::housing).icon);
 
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(screen.get(), Qt::Key_X);
-    QCOMPARE(screen->zoom_level, 0.4);
+    QCOMPARE(probe(screen).zoom_level(), 0.4);
     game.cell(0, 1).set_facility(FacilityKey::farm, game.player_company);
     QTest::keyClick(screen.get(), Qt::Key_X);
-    QCOMPARE(screen->zoom_level, 0.4);
-    QCOMPARE(screen->tiles[0][1]->width(), 20);
-    QCOMPARE(screen->tiles[0][1]->font_size(), 9);
-    QCOMPARE(screen->tiles[0][1]->text(), facility(FacilityKey::farm).icon);
+    QCOMPARE(probe(screen).zoom_level(), 0.4);
+    QCOMPARE(probe(screen).tiles()[0][1]->width(), 20);
+    QCOMPARE(probe(screen).tiles()[0][1]->font_size(), 9);
+    QCOMPARE(probe(screen).tiles()[0][1]->text(), facility(FacilityKey::farm).icon);
 }
 
 void TestGameScreen::zoom_sizes_tiles_and_icons_by_truncation()
@@ -261,8 +262,8 @@ void TestGameScreen::zoom_sizes_tiles_and_icons_by_truncation()
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(screen.get(), Qt::Key_Z);
     QCOMPARE(screen->tile_size(), int(50 * (1.0 + 0.2 + 0.2 + 0.2)));
-    QCOMPARE(screen->tiles[10][10]->width(), screen->tile_size());
-    QCOMPARE(screen->tiles[10][10]->font_size(), int(24 * (1.0 + 0.2 + 0.2 + 0.2)));
+    QCOMPARE(probe(screen).tiles()[10][10]->width(), screen->tile_size());
+    QCOMPARE(probe(screen).tiles()[10][10]->font_size(), int(24 * (1.0 + 0.2 + 0.2 + 0.2)));
 }
 
 void TestGameScreen::other_keys_do_not_zoom()
@@ -271,30 +272,30 @@ void TestGameScreen::other_keys_do_not_zoom()
     auto screen = new_screen(prompt);
     QTest::keyClick(screen.get(), Qt::Key_A);
     QTest::keyClick(screen.get(), Qt::Key_Space);
-    QCOMPARE(screen->zoom_level, 1.0);
+    QCOMPARE(probe(screen).zoom_level(), 1.0);
 }
 
 void TestGameScreen::clicking_the_selected_palette_button_again_clears_the_selection()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    screen->build_btns[3]->click();
-    QVERIFY(screen->build_btns[3]->isChecked());
-    QCOMPARE(screen->selected_build_key, std::optional(FacilityKey::farm));
-    screen->build_btns[3]->click();
-    QVERIFY(!screen->build_btns[3]->isChecked());
-    QVERIFY(!screen->selected_build_key);
+    probe(screen).build_btns()[3]->click();
+    QVERIFY(probe(screen).build_btns()[3]->isChecked());
+    QCOMPARE(probe(screen).selected_build_key(), std::optional(FacilityKey::farm));
+    probe(screen).build_btns()[3]->click();
+    QVERIFY(!probe(screen).build_btns()[3]->isChecked());
+    QVERIFY(!probe(screen).selected_build_key());
 }
 
 void TestGameScreen::clicking_another_palette_button_switches_the_first_off()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    screen->build_btns[0]->click();
-    screen->build_btns[8]->click();
-    QVERIFY(!screen->build_btns[0]->isChecked());
-    QVERIFY(screen->build_btns[8]->isChecked());
-    QCOMPARE(screen->selected_build_key, std::optional(FacilityKey::waterworks));
+    probe(screen).build_btns()[0]->click();
+    probe(screen).build_btns()[8]->click();
+    QVERIFY(!probe(screen).build_btns()[0]->isChecked());
+    QVERIFY(probe(screen).build_btns()[8]->isChecked());
+    QCOMPARE(probe(screen).selected_build_key(), std::optional(FacilityKey::waterworks));
 }
 
 void TestGameScreen::renaming_takes_the_name_as_typed_unless_cancelled_or_empty_data()
@@ -321,14 +322,14 @@ void TestGameScreen::renaming_takes_the_name_as_typed_unless_cancelled_or_empty(
     ScriptedPrompt prompt;
     prompt.then_text(confirmed ? std::optional(typed) : std::nullopt);
     auto screen = new_screen(prompt);
-    screen->btn_rename->click();
+    probe(screen).btn_rename()->click();
 
     QCOMPARE(prompt.calls().size(), 1);
     QCOMPARE(prompt.calls()[0].title, u"社名変更"_s);
     QCOMPARE(prompt.calls()[0].text, u"新しい社名を入力してください:"_s);
     QCOMPARE(prompt.calls()[0].initial, u"テスト社"_s);
     QCOMPARE(screen->game().player_company->name, name);
-    QVERIFY(screen->lbl_player_status->text().startsWith(u"【%1】"_s.arg(name)));
+    QVERIFY(probe(screen).lbl_player_status()->text().startsWith(u"【%1】"_s.arg(name)));
 }
 
 void TestGameScreen::answering_no_to_the_return_question_resumes_at_normal_speed_data()
@@ -348,13 +349,13 @@ void TestGameScreen::answering_no_to_the_return_question_resumes_at_normal_speed
     QString date_while_open;
     bool ticking_while_open = true;
     prompt.then_yes_no(false, [&] {
-        date_while_open = screen->lbl_date->text();
-        ticking_while_open = screen->timer->isActive();
+        date_while_open = probe(screen).lbl_date()->text();
+        ticking_while_open = probe(screen).timer()->isActive();
     });
     bool returned = false;
     connect(screen.get(), &GameScreen::return_title_signal, [&] { returned = true; });
 
-    screen->btn_title->click();
+    probe(screen).btn_title()->click();
 
     QCOMPARE(prompt.calls_of(u"yes_no"_s).size(), 1);
     QCOMPARE(prompt.calls()[0].title, u"確認"_s);
@@ -363,9 +364,9 @@ void TestGameScreen::answering_no_to_the_return_question_resumes_at_normal_speed
     QCOMPARE(date_while_open, u"📅 2025年4月 (停止)"_s);
     QVERIFY(!ticking_while_open);
     QVERIFY(!returned);
-    QVERIFY(screen->timer->isActive());
-    QCOMPARE(screen->timer->interval(), 2000);
-    QCOMPARE(screen->lbl_date->text(), u"📅 2025年4月 (再生)"_s);
+    QVERIFY(probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).timer()->interval(), 2000);
+    QCOMPARE(probe(screen).lbl_date()->text(), u"📅 2025年4月 (再生)"_s);
 }
 
 void TestGameScreen::answering_yes_to_the_return_question_returns_to_the_title()
@@ -378,8 +379,8 @@ void TestGameScreen::answering_yes_to_the_return_question_returns_to_the_title()
     connect(screen.get(), &GameScreen::return_title_signal, [&] { ++returned; });
     screen->confirm_return_title();
     QCOMPARE(returned, 1);
-    QVERIFY(!screen->timer->isActive());
-    QCOMPARE(screen->current_speed_str, u"停止"_s);
+    QVERIFY(!probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
 }
 
 void TestGameScreen::the_players_bankruptcy_stops_the_clock_and_ends_the_game()
@@ -399,7 +400,7 @@ void TestGameScreen::the_players_bankruptcy_stops_the_clock_and_ends_the_game()
     connect(screen.get(), &GameScreen::game_over_signal,
             [&](const QString& t, const QString& m, Company* c, int b, const QList<Company*>& s) {
                 ++emitted;
-                ticking_at_signal = screen->timer->isActive();
+                ticking_at_signal = probe(screen).timer()->isActive();
                 title = t;
                 message = m;
                 company = c;
@@ -410,7 +411,7 @@ void TestGameScreen::the_players_bankruptcy_stops_the_clock_and_ends_the_game()
 
     QCOMPARE(emitted, 1);
     QVERIFY(!ticking_at_signal);
-    QCOMPARE(screen->current_speed_str, u"停止"_s);
+    QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
     QCOMPARE(title, u"GAME OVER"_s);
     QCOMPARE(message, u"資金が尽き、会社が倒産しました...\n再起をかけて出直しましょう。"_s);
     QCOMPARE(company, game.player_company);
@@ -423,7 +424,7 @@ void TestGameScreen::a_month_advances_the_header_and_dates_later_log_lines()
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
     screen->process_month();
-    QCOMPARE(screen->lbl_date->text(), u"📅 2025年5月 (停止)"_s);
+    QCOMPARE(probe(screen).lbl_date()->text(), u"📅 2025年5月 (停止)"_s);
     screen->add_log(u"配当"_s, u"green"_s);
     const QTextBlock line = log_line(*screen, 2);
     QCOMPARE(line.text(), u"[2025年5月] 配当"_s);
@@ -438,7 +439,7 @@ void TestGameScreen::a_changed_cell_is_refreshed_at_the_current_zoom()
     Game& game = screen->game();
     game.cell(5, 6).set_facility(FacilityKey::factory, game.companies[3].get(), 2);
     emit game.cell_changed(5, 6);
-    MapTile* tile = screen->tiles[5][6];
+    MapTile* tile = probe(screen).tiles()[5][6];
     QCOMPARE(tile->text(), facility(FacilityKey::factory).icon);
     QCOMPARE(tile->font_size(), 19);
     QCOMPARE(tile->width(), 40);
@@ -460,8 +461,8 @@ void TestGameScreen::a_map_change_refreshes_every_tile()
     game.cell(39, 39).owner = nullptr;
     emit game.map_changed();
 
-    QCOMPARE(screen->tiles[0][0]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
-    QCOMPARE(screen->tiles[39][39]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
+    QCOMPARE(probe(screen).tiles()[0][0]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
+    QCOMPARE(probe(screen).tiles()[39][39]->toolTip(), u"住居 (Lv1)\n所有: なし"_s);
 }
 
 void TestGameScreen::update_ui_feeds_the_resource_panels_with_the_players_records()
@@ -473,17 +474,17 @@ void TestGameScreen::update_ui_feeds_the_resource_panels_with_the_players_record
     player.res(Resource::water) = {50, 20, 30, 22'500};
     player.res(Resource::food) = {35, 0, 35, 0};
     screen->update_ui();
-    QCOMPARE(screen->panel_power->bar->value(), 66);
-    QCOMPARE(screen->panel_water->bar->value(), 100);
-    QCOMPARE(screen->panel_food->bar->value(), 100);
-    QVERIFY(screen->panel_power->lbl_detail->text().contains(u"-$15,000"_s));
-    QVERIFY(screen->panel_water->lbl_detail->text().contains(u"+$22,500"_s));
-    QVERIFY(screen->panel_food->lbl_detail->text().contains(u"$1000.0"_s));
+    QCOMPARE(probe(screen).panel_power()->bar->value(), 66);
+    QCOMPARE(probe(screen).panel_water()->bar->value(), 100);
+    QCOMPARE(probe(screen).panel_food()->bar->value(), 100);
+    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"-$15,000"_s));
+    QVERIFY(probe(screen).panel_water()->lbl_detail->text().contains(u"+$22,500"_s));
+    QVERIFY(probe(screen).panel_food()->lbl_detail->text().contains(u"$1000.0"_s));
 
     screen->game().economy_factor = 1.1;
     screen->update_ui();
-    QVERIFY(screen->panel_power->lbl_detail->text().contains(u"$2200.0"_s));
-    QVERIFY(screen->panel_water->lbl_detail->text().contains(u"$1650.0"_s));
+    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"$2200.0"_s));
+    QVERIFY(probe(screen).panel_water()->lbl_detail->text().contains(u"$1650.0"_s));
 }
 
 void TestGameScreen::the_log_scrolls_to_its_last_line()
@@ -495,7 +496,7 @@ void TestGameScreen::the_log_scrolls_to_its_last_line()
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     for (int i = 0; i < 30; ++i)
         screen->add_log(u"行 %1"_s.arg(i));
-    QScrollBar* bar = screen->msg_log->verticalScrollBar();
+    QScrollBar* bar = probe(screen).msg_log()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 }
@@ -537,21 +538,21 @@ void TestGameScreen::player_names_are_plain_text_in_status_log_and_tooltips()
     QFETCH(QString, name);
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt, name);
-    QCOMPARE(screen->lbl_player_status->textFormat(), Qt::PlainText);
-    QVERIFY(screen->lbl_player_status->text().startsWith(u"【%1】"_s.arg(name)));
+    QCOMPARE(probe(screen).lbl_player_status()->textFormat(), Qt::PlainText);
+    QVERIFY(probe(screen).lbl_player_status()->text().startsWith(u"【%1】"_s.arg(name)));
     QCOMPARE(log_line(*screen, 0).text(),
              u"[2025年4月] 【ゲーム開始】 %1 (資金: $2,000,000)"_s.arg(name));
 
     prompt.then_text(u"新 "_s + name);
     screen->rename_player_company();
     Game& game = screen->game();
-    QVERIFY(screen->lbl_player_status->text().startsWith(u"【新 %1】"_s.arg(name)));
+    QVERIFY(probe(screen).lbl_player_status()->text().startsWith(u"【新 %1】"_s.arg(name)));
     screen->add_log(game.player_company->name + u" が倒産しました。"_s, u"red"_s);
     QCOMPARE(log_line(*screen, 2).text(), u"[2025年4月] 新 %1 が倒産しました。"_s.arg(name));
 
     game.cell(1, 1).set_facility(FacilityKey::commercial, game.player_company);
     screen->refresh_tile(1, 1);
-    const QString tip = screen->tiles[1][1]->toolTip();
+    const QString tip = probe(screen).tiles()[1][1]->toolTip();
     // A tooltip window shows plain text when the text does not look like markup.
     QCOMPARE(tip, u"商業 (Lv1)\n所有: 新 "_s + name);
     QVERIFY(!Qt::mightBeRichText(tip));

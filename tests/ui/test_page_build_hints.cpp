@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 #include "ui/map_tile.h"
 
@@ -20,7 +21,7 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(GameScreen& screen)
     {
-        for (const auto& row : screen.tiles) {
+        for (const auto& row : probe(screen).tiles()) {
             for (MapTile* tile : row)
                 tile->installEventFilter(this);
         }
@@ -92,21 +93,21 @@ void TestPageBuildHints::an_empty_tile_is_dimmed_where_the_selected_facility_can
         f.set_terrain(5, 6, TerrainType::WATER);
     else if (water == Water::diagonal)
         f.set_terrain(6, 6, TerrainType::WATER);
-    QVERIFY(!f.screen().tiles[5][5]->is_dimmed());
+    QVERIFY(!probe(f.screen()).tiles()[5][5]->is_dimmed());
 
     f.select(key);
-    QCOMPARE(f.screen().tiles[5][5]->is_dimmed(), dimmed);
+    QCOMPARE(probe(f.screen()).tiles()[5][5]->is_dimmed(), dimmed);
 }
 
 void TestPageBuildHints::releasing_the_palette_button_brightens_the_whole_map()
 {
     PageFixture f;
     f.select(FacilityKey::aquaculture);
-    QVERIFY(f.screen().tiles[0][0]->is_dimmed());
-    QVERIFY(f.screen().tiles[39][39]->is_dimmed());
+    QVERIFY(probe(f.screen()).tiles()[0][0]->is_dimmed());
+    QVERIFY(probe(f.screen()).tiles()[39][39]->is_dimmed());
     f.select(FacilityKey::aquaculture);
-    QVERIFY(!f.screen().selected_build_key);
-    for (const auto& row : f.screen().tiles) {
+    QVERIFY(!probe(f.screen()).selected_build_key());
+    for (const auto& row : probe(f.screen()).tiles()) {
         for (MapTile* tile : row)
             QVERIFY(!tile->is_dimmed());
     }
@@ -116,8 +117,8 @@ void TestPageBuildHints::a_dimmed_empty_tile_looks_darker_and_a_built_tile_looks
 {
     PageFixture f;
     f.build(2, 2, FacilityKey::factory, f.player());
-    MapTile* empty = f.screen().tiles[1][1];
-    MapTile* built = f.screen().tiles[2][2];
+    MapTile* empty = probe(f.screen()).tiles()[1][1];
+    MapTile* built = probe(f.screen()).tiles()[2][2];
     const QImage empty_before = render(*empty);
     const QImage built_before = render(*built);
 
@@ -135,11 +136,11 @@ void TestPageBuildHints::a_building_cleared_from_a_dimmed_tile_shows_the_dimmed_
 {
     PageFixture f;
     f.select(FacilityKey::forestry);
-    const QImage dimmed_ground = render(*f.screen().tiles[3][3]);
+    const QImage dimmed_ground = render(*probe(f.screen()).tiles()[3][3]);
     f.build(4, 4, FacilityKey::housing, f.company(1));
     f.game().cell(4, 4).set_facility(std::nullopt, nullptr);
     f.screen().refresh_tile(4, 4);
-    QCOMPARE(render(*f.screen().tiles[4][4]), dimmed_ground);
+    QCOMPARE(render(*probe(f.screen()).tiles()[4][4]), dimmed_ground);
 }
 
 void TestPageBuildHints::switching_the_facility_repaints_only_tiles_whose_look_changes()
@@ -163,7 +164,7 @@ void TestPageBuildHints::switching_the_facility_repaints_only_tiles_whose_look_c
     // Wind leaves the lowland tile and takes the mountain tile; the farm keeps its look.
     f.select(FacilityKey::wind);
     QApplication::processEvents();
-    const QSet<const QObject*> changed = {f.screen().tiles[0][0], f.screen().tiles[0][1]};
+    const QSet<const QObject*> changed = {probe(f.screen()).tiles()[0][0], probe(f.screen()).tiles()[0][1]};
     QCOMPARE(counter.painted, changed);
 }
 

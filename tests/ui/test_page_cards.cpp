@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 #include "ui/company_card.h"
 
@@ -18,25 +19,25 @@ void check_card_list(PageFixture& f)
 {
     GameScreen& screen = f.screen();
     const auto& companies = f.game().companies;
-    QCOMPARE(screen.company_cards.size(), qsizetype(companies.size()));
-    QCOMPARE(screen.cards_layout->count(), qsizetype(companies.size()) + 1);
+    QCOMPARE(probe(screen).company_cards().size(), qsizetype(companies.size()));
+    QCOMPARE(probe(screen).cards_layout()->count(), qsizetype(companies.size()) + 1);
     QSet<const Company*> seen;
-    for (int i = 0; i < screen.company_cards.size(); ++i) {
-        QCOMPARE(screen.cards_layout->itemAt(i)->widget(), screen.company_cards[i]);
-        seen.insert(screen.company_cards[i]->company());
+    for (int i = 0; i < probe(screen).company_cards().size(); ++i) {
+        QCOMPARE(probe(screen).cards_layout()->itemAt(i)->widget(), probe(screen).company_cards()[i]);
+        seen.insert(probe(screen).company_cards()[i]->company());
     }
     QCOMPARE(seen.size(), qsizetype(companies.size()));
-    QVERIFY(screen.cards_layout->itemAt(int(companies.size()))->spacerItem());
-    QCOMPARE(screen.company_cards[0]->company(), f.player());
+    QVERIFY(probe(screen).cards_layout()->itemAt(int(companies.size()))->spacerItem());
+    QCOMPARE(probe(screen).company_cards()[0]->company(), f.player());
     // Replaced cards are destroyed, not only taken out of the layout.
-    QCOMPARE(screen.cards_container->findChildren<CompanyCard*>().size(),
+    QCOMPARE(probe(screen).cards_container()->findChildren<CompanyCard*>().size(),
              qsizetype(companies.size()));
 }
 
 QStringList card_names(const GameScreen& screen)
 {
     QStringList names;
-    for (const CompanyCard* card : screen.company_cards)
+    for (const CompanyCard* card : probe(screen).company_cards())
         names << card->company()->name;
     return names;
 }
@@ -82,8 +83,8 @@ void TestPageCards::a_new_page_lists_every_company_in_list_order()
     PageFixture f;
     check_card_list(f);
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(f.screen().company_cards[i]->company(), f.company(i));
-    QCOMPARE(f.screen().company_cards[0]->last_state(), CompanyCard::State::player);
+        QCOMPARE(probe(f.screen()).company_cards()[i]->company(), f.company(i));
+    QCOMPARE(probe(f.screen()).company_cards()[0]->last_state(), CompanyCard::State::player);
 }
 
 void TestPageCards::the_players_card_comes_first_under_every_sort_data()
@@ -115,8 +116,8 @@ void TestPageCards::the_players_card_comes_first_under_every_sort()
     PageFixture f;
     set_prices(f);
     // Away and back, so that even the first entry rebuilds with the prices set above.
-    f.screen().combo_sort->setCurrentIndex(entry == 0 ? 1 : 0);
-    f.screen().combo_sort->setCurrentIndex(entry);
+    probe(f.screen()).combo_sort()->setCurrentIndex(entry == 0 ? 1 : 0);
+    probe(f.screen()).combo_sort()->setCurrentIndex(entry);
     QCOMPARE(card_names(f.screen()), names_of(f, order));
     check_card_list(f);
 }
@@ -127,29 +128,29 @@ void TestPageCards::any_number_of_rebuilds_keeps_one_card_per_company()
     set_prices(f);
     for (int round = 0; round < 3; ++round) {
         for (int entry : {1, 3, 2, 4, 0})
-            f.screen().combo_sort->setCurrentIndex(entry);
+            probe(f.screen()).combo_sort()->setCurrentIndex(entry);
         check_card_list(f);
     }
     f.prompt().then_subsidiary(SubsidiaryRequest{u"新会社"_s, std::nullopt, 1'000'000});
-    f.screen().btn_subsidiary->click();
+    probe(f.screen()).btn_subsidiary()->click();
     check_card_list(f);
-    QCOMPARE(f.screen().company_cards.last()->company()->name, u"新会社"_s);
-    f.screen().combo_sort->setCurrentIndex(1);
+    QCOMPARE(probe(f.screen()).company_cards().last()->company()->name, u"新会社"_s);
+    probe(f.screen()).combo_sort()->setCurrentIndex(1);
     check_card_list(f);
 }
 
 void TestPageCards::only_another_sort_entry_rebuilds_the_list()
 {
     PageFixture f;
-    const QList<CompanyCard*> first = f.screen().company_cards;
+    const QList<CompanyCard*> first = probe(f.screen()).company_cards();
     set_prices(f);
     // Prices moved, but the list is re-sorted only when the entry changes.
     f.screen().update_ui();
-    QCOMPARE(f.screen().company_cards, first);
-    f.screen().combo_sort->setCurrentIndex(0);
-    QCOMPARE(f.screen().company_cards, first);
+    QCOMPARE(probe(f.screen()).company_cards(), first);
+    probe(f.screen()).combo_sort()->setCurrentIndex(0);
+    QCOMPARE(probe(f.screen()).company_cards(), first);
 
-    f.screen().combo_sort->setCurrentIndex(1);
+    probe(f.screen()).combo_sort()->setCurrentIndex(1);
     QList<int> falling = {0};
     for (int i = 19; i >= 1; --i)
         falling.push_back(i);
@@ -159,15 +160,15 @@ void TestPageCards::only_another_sort_entry_rebuilds_the_list()
 void TestPageCards::update_ui_refreshes_every_card_in_place()
 {
     PageFixture f;
-    f.screen().combo_sort->setCurrentIndex(1);
-    const QList<CompanyCard*> cards = f.screen().company_cards;
+    probe(f.screen()).combo_sort()->setCurrentIndex(1);
+    const QList<CompanyCard*> cards = probe(f.screen()).company_cards();
     for (const auto& c : f.game().companies) {
         c->last_month_stock_price = c->stock_price;
         c->total_assets = 7'654'321;
     }
     f.company(19)->stock_price = 1'000'000; // the dearest now, yet its card stays put
     f.screen().update_ui();
-    QCOMPARE(f.screen().company_cards, cards);
+    QCOMPARE(probe(f.screen()).company_cards(), cards);
     for (CompanyCard* card : cards)
         QCOMPARE(card->findChild<QLabel*>(u"val_assets"_s)->text(), u"$7,654,321"_s);
     QVERIFY(f.card_of(f.company(19))->findChild<QLabel*>(u"lbl_stock"_s)->text().startsWith(

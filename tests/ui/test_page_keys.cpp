@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 
 #include <QApplication>
@@ -20,9 +21,9 @@ void set_clock(GameScreen& screen, Clock clock)
 {
     if (clock == Clock::new_game)
         return;
-    screen.btn_x4->click();
+    probe(screen).btn_x4()->click();
     if (clock == Clock::paused_after_x4)
-        screen.btn_pause->click();
+        probe(screen).btn_pause()->click();
 }
 
 // The page shown, active and holding the focus, as the game has it after a start.
@@ -40,7 +41,7 @@ QStringList checked_speed_buttons(GameScreen& screen)
 {
     QStringList names;
     for (QPushButton* b :
-         {screen.btn_play, screen.btn_pause, screen.btn_x2, screen.btn_x4, screen.btn_x10}) {
+         {probe(screen).btn_play(), probe(screen).btn_pause(), probe(screen).btn_x2(), probe(screen).btn_x4(), probe(screen).btn_x10()}) {
         if (b->isChecked())
             names.append(b->text());
     }
@@ -132,8 +133,8 @@ void TestPageKeys::a_key_acts_as_its_header_button()
     set_clock(f.screen(), clock);
     QTest::keyClick(&f.screen(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(f.screen().current_speed_str, speed);
-    QCOMPARE(f.screen().timer->isActive(), speed != u"停止"_s);
+    QCOMPARE(probe(f.screen()).current_speed_str(), speed);
+    QCOMPARE(probe(f.screen()).timer()->isActive(), speed != u"停止"_s);
     QCOMPARE(f.boxes(), boxes);
     QCOMPARE(f.prompt().errors(), QStringList());
 }
@@ -180,8 +181,8 @@ void TestPageKeys::keys_do_nothing_while_a_box_is_open_or_a_field_is_typed_in()
     }
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(f.screen().current_speed_str, u"x4"_s);
-    QVERIFY(f.screen().timer->isActive());
+    QCOMPARE(probe(f.screen()).current_speed_str(), u"x4"_s);
+    QVERIFY(probe(f.screen()).timer()->isActive());
     QCOMPARE(f.boxes(), QStringList());
 }
 
@@ -190,12 +191,12 @@ void TestPageKeys::space_on_a_focused_palette_button_pauses_instead_of_pressing_
     PageFixture f;
     show_focused(f.screen());
     set_clock(f.screen(), Clock::running_x4);
-    QPushButton* housing = f.screen().build_btns[0];
+    QPushButton* housing = probe(f.screen()).build_btns()[0];
     housing->setFocus();
     QTest::keyClick(housing, Qt::Key_Space);
-    QCOMPARE(f.screen().current_speed_str, u"停止"_s);
+    QCOMPARE(probe(f.screen()).current_speed_str(), u"停止"_s);
     QVERIFY(!housing->isChecked());
-    QVERIFY(!f.screen().selected_build_key);
+    QVERIFY(!probe(f.screen()).selected_build_key());
 }
 
 void TestPageKeys::the_button_of_the_running_speed_is_pressed_in_data()
@@ -222,9 +223,9 @@ void TestPageKeys::the_button_of_the_running_speed_is_pressed_in()
     PageFixture f;
     GameScreen& s = f.screen();
     const QMap<QString, QPushButton*> buttons = {
-        {u"play"_s, s.btn_play}, {u"pause"_s, s.btn_pause}, {u"x2"_s, s.btn_x2},
-        {u"x4"_s, s.btn_x4},     {u"x10"_s, s.btn_x10},     {u"save"_s, s.btn_save},
-        {u"title"_s, s.btn_title}};
+        {u"play"_s, probe(s).btn_play()}, {u"pause"_s, probe(s).btn_pause()}, {u"x2"_s, probe(s).btn_x2()},
+        {u"x4"_s, probe(s).btn_x4()},     {u"x10"_s, probe(s).btn_x10()},     {u"save"_s, probe(s).btn_save()},
+        {u"title"_s, probe(s).btn_title()}};
     f.prompt().then_message().then_yes_no(false);
     for (const QString& step : action.split(u' ', Qt::SkipEmptyParts))
         buttons[step]->click();

@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/company.h"
 #include "ui/analysis_tab.h"
 #include "ui/history_line_chart.h"
@@ -110,17 +111,17 @@ void add_size_rows()
 QMap<QString, QRect> top_row_places(GameScreen& page)
 {
     QMap<QString, QRect> out;
-    QWidget* right = page.tabs->parentWidget();
-    out.insert(u"map"_s, QRect(page.map_scroll->mapTo(&page, QPoint()), page.map_scroll->size()));
+    QWidget* right = probe(page).tabs()->parentWidget();
+    out.insert(u"map"_s, QRect(probe(page).map_scroll()->mapTo(&page, QPoint()), probe(page).map_scroll()->size()));
     const QList<QWidget*> widgets = right->findChildren<QWidget*>();
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QWidget* w = widgets[i];
-        if (w->isVisible() && !page.tabs->isAncestorOf(w))
+        if (w->isVisible() && !probe(page).tabs()->isAncestorOf(w))
             out.insert(u"%1 %2 %3"_s.arg(i).arg(QString::fromLatin1(w->metaObject()->className()),
                                                w->objectName()),
                        QRect(w->mapTo(&page, QPoint()), w->size()));
     }
-    out.insert(u"tabs"_s, QRect(page.tabs->mapTo(&page, QPoint()), page.tabs->size()));
+    out.insert(u"tabs"_s, QRect(probe(page).tabs()->mapTo(&page, QPoint()), probe(page).tabs()->size()));
     return out;
 }
 
@@ -171,7 +172,7 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
     f.company(3)->name = u"株式会社とても長い名前の会社"_s.repeated(5);
     f.company(3)->total_assets = 50'000'000;
     show_at(f.screen(), size);
-    f.screen().tabs->setCurrentIndex(tab);
+    probe(f.screen()).tabs()->setCurrentIndex(tab);
     QApplication::processEvents();
 
     RankingBarChart* chart = tab == 2 ? f.screen().findChild<MarketComparisonTab*>()->ranking_chart()
@@ -213,7 +214,7 @@ void TestPageLayout::pie_labels_stand_apart()
             sales[i] * 1000;
     f.company(2)->name = u"株式会社とても長い名前の会社"_s.repeated(5);
     show_at(f.screen(), size);
-    f.screen().tabs->setCurrentIndex(3);
+    probe(f.screen()).tabs()->setCurrentIndex(3);
     QApplication::processEvents();
 
     SharePieChart* chart = f.screen().findChild<IndustryRankingTab*>()->share_chart();
@@ -247,10 +248,10 @@ void TestPageLayout::resource_panels_keep_their_natural_heights()
     QFETCH(QSize, size);
     PageFixture f;
     show_at(f.screen(), size);
-    f.screen().tabs->setCurrentIndex(4);
+    probe(f.screen()).tabs()->setCurrentIndex(4);
     QApplication::processEvents();
-    for (ResourcePanel* panel : {f.screen().panel_power, f.screen().panel_water,
-                                 f.screen().panel_food}) {
+    for (ResourcePanel* panel : {probe(f.screen()).panel_power(), probe(f.screen()).panel_water(),
+                                 probe(f.screen()).panel_food()}) {
         QCOMPARE(panel->lbl_header->height(), panel->lbl_header->sizeHint().height());
         QCOMPARE(panel->lbl_detail->height(), panel->lbl_detail->sizeHint().height());
         // The tab's spare height stays empty below the bar.
@@ -305,16 +306,16 @@ void TestPageLayout::the_newest_log_line_shows_after_a_load()
         page.add_log(u"行 %1"_s.arg(i));
     f.prompt().then_message();
     page.save_game();
-    page.msg_log->verticalScrollBar()->setValue(0); // as if the player had read back
+    probe(page).msg_log()->verticalScrollBar()->setValue(0); // as if the player had read back
     f.prompt().then_yes_no(true).then_message();
     page.load_game();
     QDir::setCurrent(previous);
     QTest::qWait(50);
 
-    QTextCursor end(page.msg_log->document());
+    QTextCursor end(probe(page).msg_log()->document());
     end.movePosition(QTextCursor::End);
-    const QRect last_line = page.msg_log->cursorRect(end);
-    QVERIFY2(page.msg_log->viewport()->rect().contains(last_line),
+    const QRect last_line = probe(page).msg_log()->cursorRect(end);
+    QVERIFY2(probe(page).msg_log()->viewport()->rect().contains(last_line),
              qPrintable(QDebug::toString(last_line)));
 }
 
@@ -352,7 +353,7 @@ void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly()
     show_at(f.screen(), size);
     GameScreen& page = f.screen();
     const int tab[] = {2, 3, 5, 5};
-    page.tabs->setCurrentIndex(tab[chart]);
+    probe(page).tabs()->setCurrentIndex(tab[chart]);
     auto* analysis = page.findChild<AnalysisTab*>();
     if (chart == 3)
         analysis->rb_profit->setChecked(true);
@@ -408,14 +409,14 @@ void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change()
     GameScreen& page = f.screen();
     show_at(page, size);
     page.set_speed(10.0);
-    page.timer->stop(); // months are stepped by hand; the header still reads x10
+    probe(page).timer()->stop(); // months are stepped by hand; the header still reads x10
     page.process_month();
     QApplication::processEvents();
     const QMap<QString, QRect> first = top_row_places(page);
 
     // Map 4 : right panel 2, within the layout's spacing.
     const int map = first[u"map"_s].width();
-    const int right = page.tabs->parentWidget()->width();
+    const int right = probe(page).tabs()->parentWidget()->width();
     QVERIFY2(std::abs(map - 2 * right) <= 12, qPrintable(u"map %1, right %2"_s.arg(map).arg(right)));
 
     // One- and two-digit months, every economy word, growing and negative amounts and, half

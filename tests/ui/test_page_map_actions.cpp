@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 #include "ui/map_tile.h"
 
@@ -234,7 +235,7 @@ void TestPageMapActions::a_click_shows_the_boxes_of_its_case()
         QCOMPARE(cell.level, level_after);
         // The clicked tile shows the change at once.
         const Company* shown_owner = occupant_of_case(f, owner_after);
-        QCOMPARE(f.screen().tiles[tile.x()][tile.y()]->toolTip(),
+        QCOMPARE(probe(f.screen()).tiles()[tile.x()][tile.y()]->toolTip(),
                  u"%1 (Lv%2)\n所有: %3"_s.arg(facility(*expected_facility).name)
                      .arg(level_after)
                      .arg(shown_owner ? shown_owner->name : u"なし"_s));
@@ -243,7 +244,7 @@ void TestPageMapActions::a_click_shows_the_boxes_of_its_case()
     const bool logged = boxes.size() == 1 && boxes[0].startsWith(u"yes_no"_s) && answer;
     QCOMPARE(f.log_lines(), log_before + (logged ? 1 : 0));
     // The palette keeps its choice for the next build.
-    QCOMPARE(f.screen().selected_build_key.has_value(), palette != NONE);
+    QCOMPARE(probe(f.screen()).selected_build_key().has_value(), palette != NONE);
 }
 
 void TestPageMapActions::the_questions_name_the_building_and_its_price_data()
@@ -356,12 +357,12 @@ void TestPageMapActions::a_build_refreshes_only_the_clicked_tile_and_the_status_
     f.select(FacilityKey::commercial);
     f.click(9, 9);
 
-    QCOMPARE(f.screen().tiles[9][9]->text(), facility(FacilityKey::commercial).icon);
-    QCOMPARE(f.screen().tiles[9][9]->toolTip(), u"商業 (Lv1)\n所有: テスト社"_s);
-    QCOMPARE(f.screen().tiles[0][0]->text(), QString());
+    QCOMPARE(probe(f.screen()).tiles()[9][9]->text(), facility(FacilityKey::commercial).icon);
+    QCOMPARE(probe(f.screen()).tiles()[9][9]->toolTip(), u"商業 (Lv1)\n所有: テスト社"_s);
+    QCOMPARE(probe(f.screen()).tiles()[0][0]->text(), QString());
     // Cash shows at once; total assets wait for the next monthly valuation.
     QCOMPARE(f.player()->total_assets, assets);
-    QCOMPARE(f.screen().lbl_player_status->text(),
+    QCOMPARE(probe(f.screen()).lbl_player_status()->text(),
              u"【テスト社】 資金: $1,700,000 | 総資産: $2,000,000 | 今月収益: $0"_s);
 }
 
@@ -430,7 +431,7 @@ void TestPageMapActions::an_answer_given_after_the_building_changed_is_refused()
         after_meanwhile = picture(f, 6, 6);
     });
     f.prompt().then_message();
-    const QString shown = f.screen().tiles[6][6]->toolTip();
+    const QString shown = probe(f.screen()).tiles()[6][6]->toolTip();
     f.click(6, 6);
 
     QCOMPARE(f.boxes(), boxes);
@@ -441,7 +442,7 @@ void TestPageMapActions::an_answer_given_after_the_building_changed_is_refused()
     // Nobody paid, nothing changed by the answer.
     QCOMPARE(picture(f, 6, 6), after_meanwhile);
     if (meanwhile == Meanwhile::month_selling_the_building)
-        QVERIFY(f.screen().tiles[6][6]->toolTip() != shown);
+        QVERIFY(probe(f.screen()).tiles()[6][6]->toolTip() != shown);
 }
 
 void TestPageMapActions::a_build_after_the_players_bankruptcy_is_refused_without_a_question()

@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/game.h"
 #include "scripted_prompt.h"
 #include "state_comparison.h"
@@ -88,7 +89,7 @@ void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
 
     prompt.then_message();
     screen->save_game();
-    QVERIFY(!screen->timer->isActive());
+    QVERIFY(!probe(screen).timer()->isActive());
     QCOMPARE(prompt.calls().last().title, u"保存完了"_s);
     QCOMPARE(prompt.calls().last().text, u"ゲームデータを保存しました。"_s);
     QVERIFY(QFile::exists(dir->filePath(u"savegame.dat"_s)));
@@ -97,7 +98,7 @@ void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
     ScriptedPrompt other_prompt;
     auto other = new_screen(other_prompt, 99);
     auto* market = other->findChild<MarketComparisonTab*>();
-    other->tabs->setCurrentWidget(market); // on show while the game is replaced
+    probe(other).tabs()->setCurrentWidget(market); // on show while the game is replaced
     other_prompt.then_yes_no(true).then_message();
     other->load_game();
     QCOMPARE(other_prompt.calls().last().title, u"読込完了"_s);
@@ -122,9 +123,9 @@ void TestPageSaveLoad::a_saved_game_loads_back_into_the_page_field_by_field()
     }
     // The page shows the loaded game: a card for every loaded company, and the chart tabs
     // draw the loaded player.
-    QCOMPARE(other->company_cards.size(), qsizetype(b.companies.size()));
+    QCOMPARE(probe(other).company_cards().size(), qsizetype(b.companies.size()));
     QCOMPARE(market->composition_chart()->pie().slices(), AssetComposition(b.player_company).slices());
-    QVERIFY(!other->timer->isActive());
+    QVERIFY(!probe(other).timer()->isActive());
 
     // Both games go on alike from the same seed.
     a.set_random(std::make_unique<Random>(2024));
@@ -147,12 +148,12 @@ void TestPageSaveLoad::what_the_file_does_not_hold_survives_a_load()
     screen->save_game();
 
     screen->change_zoom(0.4);
-    screen->build_btns[2]->click();
+    probe(screen).build_btns()[2]->click();
     screen->game().victory_flags.monopoly = true;
     prompt.then_yes_no(true).then_message();
     screen->load_game();
-    QCOMPARE(screen->zoom_level, 1.4);
-    QCOMPARE(screen->selected_build_key, std::optional<FacilityKey>(FacilityKey::factory));
+    QCOMPARE(probe(screen).zoom_level(), 1.4);
+    QCOMPARE(probe(screen).selected_build_key(), std::optional<FacilityKey>(FacilityKey::factory));
     QVERIFY(screen->game().victory_flags.monopoly);
 }
 
@@ -163,15 +164,15 @@ void TestPageSaveLoad::the_log_is_restored_and_new_lines_follow_it()
     screen->add_log(u"保存前の行"_s, u"green"_s);
     prompt.then_message();
     screen->save_game();
-    const QString saved_text = screen->msg_log->toPlainText();
+    const QString saved_text = probe(screen).msg_log()->toPlainText();
 
     screen->add_log(u"保存後の行"_s, u"red"_s);
     prompt.then_yes_no(true).then_message();
     screen->load_game();
-    QCOMPARE(screen->msg_log->toPlainText(), saved_text);
+    QCOMPARE(probe(screen).msg_log()->toPlainText(), saved_text);
     screen->add_log(u"読込後の行"_s, u"blue"_s);
-    QVERIFY(screen->msg_log->toPlainText().endsWith(u"読込後の行"_s));
-    QVERIFY(!screen->msg_log->toPlainText().contains(u"保存後の行"_s));
+    QVERIFY(probe(screen).msg_log()->toPlainText().endsWith(u"読込後の行"_s));
+    QVERIFY(!probe(screen).msg_log()->toPlainText().contains(u"保存後の行"_s));
 }
 
 void TestPageSaveLoad::loading_without_a_save_file_leaves_the_clock_running()
@@ -184,7 +185,7 @@ void TestPageSaveLoad::loading_without_a_save_file_leaves_the_clock_running()
     QCOMPARE(prompt.calls().last().kind, u"warn"_s);
     QCOMPARE(prompt.calls().last().title, u"エラー"_s);
     QCOMPARE(prompt.calls().last().text, u"セーブファイルが見つかりません。"_s);
-    QVERIFY(screen->timer->isActive());
+    QVERIFY(probe(screen).timer()->isActive());
 }
 
 void TestPageSaveLoad::answering_no_restores_nothing_and_leaves_the_clock_stopped()
@@ -202,7 +203,7 @@ void TestPageSaveLoad::answering_no_restores_nothing_and_leaves_the_clock_stoppe
     QCOMPARE(prompt.calls().last().text,
              u"保存されたデータを読み込みますか？\n現在の進行状況は失われます。"_s);
     QCOMPARE(screen->game().month, month);
-    QVERIFY(!screen->timer->isActive());
+    QVERIFY(!probe(screen).timer()->isActive());
 }
 
 void TestPageSaveLoad::a_damaged_file_is_refused_and_the_game_goes_on_unchanged()

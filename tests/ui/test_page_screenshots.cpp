@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/random.h"
 #include "recording_music.h"
 #include "ui/analysis_tab.h"
@@ -103,26 +104,26 @@ void TestPageScreenshots::the_pages_at_each_size()
     page.stop_game();
     for (int month = 0; month < months; ++month)
         page.process_month();
-    for (int i = 0; i < page.tabs->count(); ++i) {
-        page.tabs->setCurrentIndex(i);
+    for (int i = 0; i < probe(page).tabs()->count(); ++i) {
+        probe(page).tabs()->setCurrentIndex(i);
         grab(page, u"%1_tab%2.png"_s.arg(tag).arg(i));
         // The lower part of a tab that scrolls.
-        if (auto* scroll = page.tabs->currentWidget()->findChild<QScrollArea*>()) {
+        if (auto* scroll = probe(page).tabs()->currentWidget()->findChild<QScrollArea*>()) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
         }
     }
     auto* analysis = page.findChild<AnalysisTab*>();
-    page.tabs->setCurrentWidget(analysis);
+    probe(page).tabs()->setCurrentWidget(analysis);
     analysis->rb_profit->setChecked(true);
     grab(page, u"%1_analysis_stacked.png"_s.arg(tag));
 
     // Each chart whole at the size the page gives it, also where its tab scrolls.
     auto* market = page.findChild<MarketComparisonTab*>();
-    page.tabs->setCurrentWidget(market);
+    probe(page).tabs()->setCurrentWidget(market);
     grab(*market->ranking_chart(), u"%1_chart_asset_ranking.png"_s.arg(tag));
     auto* industry = page.findChild<IndustryRankingTab*>();
-    page.tabs->setCurrentWidget(industry);
+    probe(page).tabs()->setCurrentWidget(industry);
     grab(*industry->ranking_chart(), u"%1_chart_industry_ranking.png"_s.arg(tag));
 }
 

@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "page_fixture.h"
 #include "rules/asset_composition.h"
 #include "rules/buy_lot_action.h"
@@ -182,7 +183,7 @@ void TestPageShares::a_purchase_with_cash_exactly_the_price_leaves_zero_and_move
     QCOMPARE(f.player()->cash, 0);
     QCOMPARE(target->cash, target_cash);
     QCOMPARE(f.player()->total_assets, assets);
-    QVERIFY(f.screen().lbl_player_status->text().contains(u"資金: $0 |"_s));
+    QVERIFY(probe(f.screen()).lbl_player_status()->text().contains(u"資金: $0 |"_s));
     // The card's sell button appears at once.
     QVERIFY(!button(f.card_of(target), u"btn_sell"_s)->isHidden());
 }
@@ -191,7 +192,7 @@ void TestPageShares::the_chart_on_show_draws_a_purchase_at_once()
 {
     PageFixture f;
     auto* market = f.screen().findChild<MarketComparisonTab*>();
-    f.screen().tabs->setCurrentWidget(market);
+    probe(f.screen()).tabs()->setCurrentWidget(market);
     Company* target = f.company(3);
     f.prompt().then_yes_no(true);
     f.press_buy(target);
@@ -267,7 +268,7 @@ void TestPageShares::a_sale_pays_the_gain_frees_the_company_and_logs_in_orange()
     QCOMPARE(f.last_log(), u"[2025年4月] 売却: %1 を売却しました。(+%2)"_s.arg(
                                target->name, format_money(gain)));
     QCOMPARE(f.last_log_color(), QColor(u"orange"_s));
-    QCOMPARE(f.screen().tiles[4][4]->text(), facility(FacilityKey::farm).icon);
+    QCOMPARE(probe(f.screen()).tiles()[4][4]->text(), facility(FacilityKey::farm).icon);
     CompanyCard* card = f.card_of(target);
     QVERIFY(button(card, u"btn_sell"_s)->isHidden());
     QCOMPARE(label_text(card, u"lbl_name"_s), target->name);
@@ -316,7 +317,7 @@ void TestPageShares::founding_with_the_whole_cash_appends_a_subsidiary_with_its_
         .then_integer(150, 255, 0xa0)
         .then_integer(2'000'000, 8'000'000, 5'555'555);
     f.prompt().then_subsidiary(request(u"北斗開発"_s, 3'500'000, FacilityKey::solar));
-    f.screen().btn_subsidiary->click();
+    probe(f.screen()).btn_subsidiary()->click();
 
     // The scripted dialog draws no name: only the founding's colour and starting cash.
     QCOMPARE(f.random().calls(),
@@ -338,12 +339,12 @@ void TestPageShares::founding_with_the_whole_cash_appends_a_subsidiary_with_its_
     QCOMPARE(made->owned_shares.value(f.player()), 1000);
     QCOMPARE(f.player()->portfolio.value(made), 1000);
 
-    QCOMPARE(f.screen().company_cards.size(), qsizetype(before + 1));
-    CompanyCard* card = f.screen().company_cards.last();
+    QCOMPARE(probe(f.screen()).company_cards().size(), qsizetype(before + 1));
+    CompanyCard* card = probe(f.screen()).company_cards().last();
     QCOMPARE(card->company(), made);
     QCOMPARE(label_text(card, u"lbl_name"_s), u"【子】北斗開発"_s);
     QCOMPARE(button(card, u"btn_buy"_s)->text(), u"完全支配"_s);
-    QVERIFY(f.screen().lbl_player_status->text().contains(u"資金: $0 |"_s));
+    QVERIFY(probe(f.screen()).lbl_player_status()->text().contains(u"資金: $0 |"_s));
     QCOMPARE(f.last_log(), u"[2025年4月] 新会社 北斗開発 を設立しました。"_s);
     QCOMPARE(f.last_log_color(), QColor(u"blue"_s));
 }
@@ -363,7 +364,7 @@ void TestPageShares::founding_cancelled_or_beyond_the_cash_changes_nothing()
     QFETCH(QStringList, boxes);
     PageFixture f(1'499'999);
     const size_t before = f.game().companies.size();
-    const QList<CompanyCard*> cards = f.screen().company_cards;
+    const QList<CompanyCard*> cards = probe(f.screen()).company_cards();
     const int lines = f.log_lines();
     f.random().set_strict(true);
     f.prompt()
@@ -373,7 +374,7 @@ void TestPageShares::founding_cancelled_or_beyond_the_cash_changes_nothing()
     QCOMPARE(f.boxes(), boxes);
     QCOMPARE(f.player()->cash, 1'499'999);
     QCOMPARE(f.game().companies.size(), before);
-    QCOMPARE(f.screen().company_cards, cards);
+    QCOMPARE(probe(f.screen()).company_cards(), cards);
     QCOMPARE(f.log_lines(), lines);
     QVERIFY(f.random().calls().isEmpty());
 }
@@ -402,7 +403,7 @@ void TestPageShares::the_real_dialog_below_a_million_offers_a_million_and_ok_is_
         });
         dialog->accept();
     });
-    screen.btn_subsidiary->click();
+    probe(screen).btn_subsidiary()->click();
 
     QCOMPARE(offered, 1'000'000);
     QCOMPARE(lowest, 1'000'000);
@@ -498,7 +499,7 @@ void TestPageShares::an_answer_given_after_things_changed_is_checked_again()
         f.press_sell(target);
         break;
     case Trade::found:
-        f.screen().btn_subsidiary->click();
+        probe(f.screen()).btn_subsidiary()->click();
         break;
     }
 
@@ -534,7 +535,7 @@ void TestPageShares::a_founded_company_named_with_markup_shows_it_literally()
     const QString name = u"<b>x</b>"_s;
     PageFixture f(5'000'000);
     f.prompt().then_subsidiary(request(name, 2'000'000));
-    f.screen().btn_subsidiary->click();
+    probe(f.screen()).btn_subsidiary()->click();
     QCOMPARE(f.last_log(), u"[2025年4月] 新会社 <b>x</b> を設立しました。"_s);
 
     Company* made = f.game().companies.back().get();
@@ -574,14 +575,14 @@ void TestPageShares::the_founding_button_says_when_the_cash_is_below_the_least_c
 
     // The cash moves away from the starting amount, as after a month or a purchase.
     PageFixture f(too_little ? 2'000'000 : 0);
-    QCOMPARE(f.screen().btn_subsidiary->toolTip() == refusal, !too_little);
+    QCOMPARE(probe(f.screen()).btn_subsidiary()->toolTip() == refusal, !too_little);
     f.player()->cash = cash;
     f.screen().update_ui();
-    QCOMPARE(f.screen().btn_subsidiary->toolTip() == refusal, too_little);
+    QCOMPARE(probe(f.screen()).btn_subsidiary()->toolTip() == refusal, too_little);
 
     // The dialog itself still opens, as the button always did.
     f.prompt().then_subsidiary(std::nullopt);
-    f.screen().btn_subsidiary->click();
+    probe(f.screen()).btn_subsidiary()->click();
     QCOMPARE(f.prompt().calls_of(u"found_subsidiary"_s).size(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "game_screen_probe.h"
 #include "model/company.h"
 #include "scripted_prompt.h"
 #include "ui/game_screen.h"
@@ -68,7 +69,7 @@ void record_game_over(GameScreen& screen, Emitted& out)
                          out.company = c;
                          out.buildings = b;
                          out.subsidiaries = s;
-                         out.ticking = screen.timer->isActive();
+                         out.ticking = probe(screen).timer()->isActive();
                      });
 }
 
@@ -176,9 +177,9 @@ void TestPageVictory::the_indicators_show_the_present_state_in_their_colours()
     }
     screen->update_ui();
 
-    QLabel* label = which == u"assets"_s     ? screen->lbl_vic_assets
-                    : which == u"monopoly"_s ? screen->lbl_vic_monopoly
-                                             : screen->lbl_vic_industry;
+    QLabel* label = which == u"assets"_s     ? probe(screen).lbl_vic_assets()
+                    : which == u"monopoly"_s ? probe(screen).lbl_vic_monopoly()
+                                             : probe(screen).lbl_vic_industry();
     QCOMPARE(shown_text(label), text);
     QCOMPARE(text_colour(label), colour);
     label->ensurePolished();
@@ -192,22 +193,22 @@ void TestPageVictory::the_indicators_follow_a_change_at_the_next_refresh()
     Company& player = *screen->game().player_company;
     player.total_assets = VICTORY_ASSET_GOAL;
     screen->update_ui();
-    QCOMPARE(text_colour(screen->lbl_vic_assets), QColor(u"green"_s));
+    QCOMPARE(text_colour(probe(screen).lbl_vic_assets()), QColor(u"green"_s));
 
     // Assets falling below the goal again show at once, though a victory is never taken back.
     player.total_assets = VICTORY_ASSET_GOAL - 1;
     screen->update_ui();
-    QCOMPARE(shown_text(screen->lbl_vic_assets), u"💰 総資産: $999,999,999 / $1B"_s);
-    QCOMPARE(text_colour(screen->lbl_vic_assets), QColor(Qt::black));
-    QVERIFY(!screen->lbl_vic_assets->font().bold());
+    QCOMPARE(shown_text(probe(screen).lbl_vic_assets()), u"💰 総資産: $999,999,999 / $1B"_s);
+    QCOMPARE(text_colour(probe(screen).lbl_vic_assets()), QColor(Qt::black));
+    QVERIFY(!probe(screen).lbl_vic_assets()->font().bold());
 }
 
 void TestPageVictory::an_unchanged_strip_sets_no_style_again()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    QList<QLabel*> labels = {screen->lbl_vic_assets, screen->lbl_vic_monopoly,
-                             screen->lbl_vic_industry};
+    QList<QLabel*> labels = {probe(screen).lbl_vic_assets(), probe(screen).lbl_vic_monopoly(),
+                             probe(screen).lbl_vic_industry()};
     StyleChangeCounter counter;
     for (QLabel* label : labels) {
         label->ensurePolished(); // an unpolished widget defers its style
@@ -267,8 +268,8 @@ void TestPageVictory::a_month_reaching_a_condition_stops_the_clock_and_asks_once
     bool ticking_while_open = true;
     bool credits_shown_while_open = false;
     prompt.then_choose(ROLL_CREDITS, [&] {
-        ticking_while_open = screen->timer->isActive();
-        credits_shown_while_open = !screen->btn_credits->isHidden();
+        ticking_while_open = probe(screen).timer()->isActive();
+        credits_shown_while_open = !probe(screen).btn_credits()->isHidden();
     });
     screen->process_month();
 
@@ -303,8 +304,8 @@ void TestPageVictory::a_condition_is_announced_only_in_the_month_it_is_first_rea
     screen->process_month();
     QCOMPARE(prompt.calls_of(u"choose"_s).size(), 1);
     QVERIFY(prompt.errors().isEmpty());
-    QVERIFY(screen->timer->isActive());
-    QVERIFY(!screen->btn_credits->isHidden());
+    QVERIFY(probe(screen).timer()->isActive());
+    QVERIFY(!probe(screen).btn_credits()->isHidden());
 }
 
 void TestPageVictory::the_third_condition_gives_the_perfect_clear()
@@ -347,11 +348,11 @@ void TestPageVictory::continuing_resumes_at_normal_speed_even_from_ten_times()
     screen->process_month();
 
     QCOMPARE(emitted.count, 0);
-    QVERIFY(screen->timer->isActive());
-    QCOMPARE(screen->timer->interval(), 2000);
-    QCOMPARE(screen->current_speed_str, u"再生"_s);
-    QVERIFY(screen->lbl_date->text().endsWith(u"(再生)"_s));
-    QVERIFY(!screen->btn_credits->isHidden());
+    QVERIFY(probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).timer()->interval(), 2000);
+    QCOMPARE(probe(screen).current_speed_str(), u"再生"_s);
+    QVERIFY(probe(screen).lbl_date()->text().endsWith(u"(再生)"_s));
+    QVERIFY(!probe(screen).btn_credits()->isHidden());
 }
 
 void TestPageVictory::rolling_the_credits_sends_the_message_without_the_closing_question()
@@ -386,8 +387,8 @@ void TestPageVictory::rolling_the_credits_sends_the_message_without_the_closing_
     QCOMPARE(emitted.buildings, 2);
     QCOMPARE(emitted.subsidiaries, (QList<Company*>{sub, bankrupt_sub}));
     QVERIFY(!emitted.ticking);
-    QVERIFY(!screen->timer->isActive());
-    QCOMPARE(screen->current_speed_str, u"停止"_s);
+    QVERIFY(!probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
 }
 
 void TestPageVictory::the_credits_button_ends_with_the_end()
@@ -398,14 +399,14 @@ void TestPageVictory::the_credits_button_ends_with_the_end()
     reach_monopoly(game);
     prompt.then_choose(CONTINUE);
     screen->process_month();
-    QVERIFY(screen->timer->isActive());
+    QVERIFY(probe(screen).timer()->isActive());
 
     Company* sub = game.companies[2].get();
     sub->parent_company = game.player_company;
     game.cell(1, 1).set_facility(FacilityKey::solar, game.player_company);
     Emitted emitted;
     record_game_over(*screen, emitted);
-    screen->btn_credits->click();
+    probe(screen).btn_credits()->click();
 
     QCOMPARE(emitted.count, 1);
     QCOMPARE(emitted.title, u"THE END"_s);
@@ -414,7 +415,7 @@ void TestPageVictory::the_credits_button_ends_with_the_end()
     QCOMPARE(emitted.buildings, 1);
     QCOMPARE(emitted.subsidiaries, QList<Company*>{sub});
     QVERIFY(!emitted.ticking);
-    QCOMPARE(screen->current_speed_str, u"停止"_s);
+    QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
     QCOMPARE(prompt.calls_of(u"choose"_s).size(), 1);
 }
 
@@ -441,10 +442,10 @@ void TestPageVictory::the_players_bankruptcy_month_opens_no_victory_box()
     QVERIFY(prompt.calls_of(u"choose"_s).isEmpty());
     QVERIFY(prompt.errors().isEmpty());
     QVERIFY(!game.victory_flags.monopoly);
-    QVERIFY(screen->btn_credits->isHidden());
-    QVERIFY(!screen->timer->isActive());
+    QVERIFY(probe(screen).btn_credits()->isHidden());
+    QVERIFY(!probe(screen).timer()->isActive());
     // The step went on after the game over: the strip shows the month's state.
-    QCOMPARE(shown_text(screen->lbl_vic_monopoly), u"⚔️ 独立企業: 0社"_s);
+    QCOMPARE(shown_text(probe(screen).lbl_vic_monopoly()), u"⚔️ 独立企業: 0社"_s);
 }
 
 QTEST_MAIN(TestPageVictory)

@@ -38,17 +38,17 @@ void PageFixture::set_terrain(int x, int y, TerrainType terrain)
 
 void PageFixture::select(FacilityKey key)
 {
-    screen_->build_btns[index_of(key)]->click();
+    probe(screen_).build_btns()[index_of(key)]->click();
 }
 
 void PageFixture::click(int x, int y)
 {
-    screen_->tiles[x][y]->click();
+    probe(screen_).tiles()[x][y]->click();
 }
 
 CompanyCard* PageFixture::card_of(const Company* company)
 {
-    for (CompanyCard* card : screen_->company_cards) {
+    for (CompanyCard* card : probe(screen_).company_cards()) {
         if (card->company() == company)
             return card;
     }
@@ -75,17 +75,17 @@ QStringList PageFixture::boxes() const
 
 int PageFixture::log_lines() const
 {
-    return screen_->msg_log->document()->blockCount();
+    return probe(screen_).msg_log()->document()->blockCount();
 }
 
 QString PageFixture::last_log() const
 {
-    return screen_->msg_log->document()->lastBlock().text();
+    return probe(screen_).msg_log()->document()->lastBlock().text();
 }
 
 QColor PageFixture::last_log_color() const
 {
-    const QTextBlock block = screen_->msg_log->document()->lastBlock();
+    const QTextBlock block = probe(screen_).msg_log()->document()->lastBlock();
     // The colour of the line's text, after the bold date.
     QColor color;
     for (auto it = block.begin(); !it.atEnd(); ++it)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_screen_probe.h"
 #include "scripted_prompt.h"
 #include "scripted_random.h"
 #include "ui/game_screen.h"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/game_screen.h"
+
+#include <memory>
+
+// The parts of a game page, for tests: its clock, map, frame and cards, each by the name
+// the page keeps it under. Writable, so a test can set a state the page would reach.
+class GameScreenProbe {
+public:
+    explicit GameScreenProbe(GameScreen& screen) : screen_(screen) {}
+
+    auto& timer() const { return screen_.timer; }
+    auto& base_interval() const { return screen_.base_interval; }
+    auto& current_speed_str() const { return screen_.current_speed_str; }
+    auto& zoom_level() const { return screen_.zoom_level; }
+    auto& base_tile_size() const { return screen_.base_tile_size; }
+    auto& selected_build_key() const { return screen_.selected_build_key; }
+    auto& tiles() const { return screen_.tiles; }
+    auto& map_scroll() const { return screen_.map_scroll; }
+    auto& map_widget() const { return screen_.map_widget; }
+    auto& map_layout() const { return screen_.map_layout; }
+    auto& lbl_date() const { return screen_.lbl_date; }
+    auto& lbl_economy() const { return screen_.lbl_economy; }
+    auto& btn_save() const { return screen_.btn_save; }
+    auto& btn_load() const { return screen_.btn_load; }
+    auto& btn_play() const { return screen_.btn_play; }
+    auto& btn_pause() const { return screen_.btn_pause; }
+    auto& btn_x2() const { return screen_.btn_x2; }
+    auto& btn_x4() const { return screen_.btn_x4; }
+    auto& btn_x10() const { return screen_.btn_x10; }
+    auto& btn_title() const { return screen_.btn_title; }
+    auto& btn_credits() const { return screen_.btn_credits; }
+    auto& lbl_help() const { return screen_.lbl_help; }
+    auto& lbl_keys() const { return screen_.lbl_keys; }
+    auto& terrain_legend() const { return screen_.terrain_legend; }
+    auto& lbl_player_status() const { return screen_.lbl_player_status; }
+    auto& btn_rename() const { return screen_.btn_rename; }
+    auto& tabs() const { return screen_.tabs; }
+    auto& build_btns() const { return screen_.build_btns; }
+    auto& combo_sort() const { return screen_.combo_sort; }
+    auto& btn_subsidiary() const { return screen_.btn_subsidiary; }
+    auto& cards_container() const { return screen_.cards_container; }
+    auto& cards_layout() const { return screen_.cards_layout; }
+    auto& company_cards() const { return screen_.company_cards; }
+    auto& panel_power() const { return screen_.panel_power; }
+    auto& panel_water() const { return screen_.panel_water; }
+    auto& panel_food() const { return screen_.panel_food; }
+    auto& lbl_vic_assets() const { return screen_.lbl_vic_assets; }
+    auto& lbl_vic_spacer() const { return screen_.lbl_vic_spacer; }
+    auto& lbl_vic_monopoly() const { return screen_.lbl_vic_monopoly; }
+    auto& lbl_vic_industry() const { return screen_.lbl_vic_industry; }
+    auto& msg_log() const { return screen_.msg_log; }
+
+private:
+    GameScreen& screen_;
+};
+
+inline GameScreenProbe probe(GameScreen& screen)
+{
+    return GameScreenProbe(screen);
+}
+// Helpers that only read a page take it as const; the probe reads it all the same.
+inline GameScreenProbe probe(const GameScreen& screen)
+{
+    return GameScreenProbe(const_cast<GameScreen&>(screen));
+}
+inline GameScreenProbe probe(GameScreen* screen)
+{
+    return GameScreenProbe(*screen);
+}
+inline GameScreenProbe probe(const std::unique_ptr<GameScreen>& screen)
+{
+    return GameScreenProbe(*screen);
+}
