@@ -8,6 +8,7 @@
 
 #include "ui/eliding_label.h"
 #include "ui/group_title_style.h"
+#include "ui/log_view.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
 #include "ui/music.h"
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -319,8 +319,7 @@ void GameScreen::build_log_group(QVBoxLayout* root)
     group->setFixedHeight(100);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(5, 5, 5, 5);
-    msg_log = new QTextEdit(group);
-    msg_log->setReadOnly(true);
+    msg_log = new LogView(group);
     // As long as a saved log can be: a long game keeps its latest lines.
     msg_log->document()->setMaximumBlockCount(MAX_LOG_LINES);
     msg_log->setFixedHeight(70);

@@ -26,6 +26,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocumentFragment>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +110,8 @@ private slots:
     void resource_panels_keep_their_natural_heights();
     void no_two_widgets_of_the_title_page_overlap_data();
     void no_two_widgets_of_the_title_page_overlap();
+    void the_log_shows_whole_lines_at_its_end_data();
+    void the_log_shows_whole_lines_at_its_end();
     void the_newest_log_line_shows_after_a_load_data();
     void the_newest_log_line_shows_after_a_load();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
@@ -252,6 +256,38 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
                                                   QString::fromLatin1(b->metaObject()->className()))));
         }
     }
+}
+
+void TestPageLayout::the_log_shows_whole_lines_at_its_end_data()
+{
+    add_size_rows();
+}
+
+// The log is a few lines high: a line cut in half at its top edge reads as noise.
+void TestPageLayout::the_log_shows_whole_lines_at_its_end()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    for (int i = 0; i < 40; ++i)
+        page.add_log(u"【テスト】 行 %1"_s.arg(i), i % 2 ? u"red"_s : u"black"_s);
+    QTest::qWait(50);
+
+    QTextEdit* log = probe(page).msg_log();
+    const int top = log->verticalScrollBar()->value();
+    const int bottom = top + log->viewport()->height();
+    QAbstractTextDocumentLayout* layout = log->document()->documentLayout();
+    int whole = 0;
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF r = layout->blockBoundingRect(block);
+        QVERIFY2(!(r.top() < top && r.bottom() > top + 1),
+                 qPrintable(u"cut at the top: "_s + QDebug::toString(r) + u" from "_s + QString::number(top)));
+        QVERIFY2(!(r.top() < bottom - 1 && r.bottom() > bottom),
+                 qPrintable(u"cut at the bottom: "_s + QDebug::toString(r) + u" to "_s + QString::number(bottom)));
+        whole += r.top() >= top && r.bottom() <= bottom;
+    }
+    QVERIFY(whole >= 3);
 }
 
 void TestPageLayout::the_newest_log_line_shows_after_a_load_data()
