@@ -6,6 +6,7 @@
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 
+#include "ui/compact_tab_widget.h"
 #include "ui/eliding_label.h"
 #include "ui/group_title_style.h"
 #include "ui/log_view.h"
@@ -212,7 +213,7 @@ void GameScreen::build_header(QVBoxLayout* panel)
 
 void GameScreen::build_tabs(QVBoxLayout* panel)
 {
-    tabs = new QTabWidget(this);
+    tabs = new CompactTabWidget(this);
 
     auto* build_tab = new QWidget(tabs);
     create_build_ui(new QVBoxLayout(build_tab));
@@ -224,7 +225,8 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
     tabs->addTab(new AnalysisTab(game(), tabs), u"📈 経営分析"_s);
 
-    // On a narrow panel every tab stays in view, shortened, with its full title on hover.
+    // On a narrow panel every tab stays in view, the others shortened to their emoji, with
+    // the full title on hover.
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideRight);
     for (int i = 0; i < tabs->count(); ++i)

@@ -2,6 +2,7 @@
 #include "model/company.h"
 #include "page_fixture.h"
 #include "recording_music.h"
+#include "ui/compact_tab_bar.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
@@ -18,6 +19,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
 #include <QScrollBar>
@@ -110,6 +112,8 @@ private slots:
     void resource_panels_keep_their_natural_heights();
     void no_two_widgets_of_the_title_page_overlap_data();
     void no_two_widgets_of_the_title_page_overlap();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view();
     void the_log_shows_whole_lines_at_its_end_data();
     void the_log_shows_whole_lines_at_its_end();
     void the_newest_log_line_shows_after_a_load_data();
@@ -255,6 +259,39 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
                      qPrintable(u"%1 and %2"_s.arg(QString::fromLatin1(a->metaObject()->className()),
                                                   QString::fromLatin1(b->metaObject()->className()))));
         }
+    }
+}
+
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    QTabWidget* tabs = probe(page).tabs();
+    QTabBar* bar = tabs->tabBar();
+    for (int current = 0; current < tabs->count(); ++current) {
+        tabs->setCurrentIndex(current);
+        QApplication::processEvents();
+        const QString title = tabs->tabText(current);
+        QVERIFY2(bar->tabRect(current).width() > bar->fontMetrics().horizontalAdvance(title),
+                 qPrintable(title + u" is cut"_s));
+        int right = 0;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            QVERIFY2(r.left() >= right, qPrintable(tabs->tabText(i) + u" overlaps"_s));
+            QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(CompactTabBar::badge(tabs->tabText(i))),
+                     qPrintable(tabs->tabText(i) + u" lost its emoji"_s));
+            QCOMPARE(tabs->tabToolTip(i), tabs->tabText(i));
+            right = r.right();
+        }
+        QVERIFY2(bar->mapTo(tabs, QPoint(right, 0)).x() < tabs->width(),
+                 qPrintable(u"the last tab ends out of view at "_s + QString::number(right)));
     }
 }
 
