@@ -11,6 +11,7 @@
 #include <optional>
 
 class CompanyCard;
+class LogView;
 class MapTile;
 class Music;
 class GroupTitleStyle;
@@ -24,7 +25,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 class ResourcePanel;
@@ -173,7 +173,7 @@ private:
     QLabel* lbl_vic_spacer = nullptr; // always empty
     QLabel* lbl_vic_monopoly = nullptr;
     QLabel* lbl_vic_industry = nullptr;
-    QTextEdit* msg_log = nullptr;
+    LogView* msg_log = nullptr;
 
     void build_top_row(QVBoxLayout* root);
     void build_map(QHBoxLayout* top_row);

@@ -4,6 +4,7 @@
 #include "ui/history_line_chart.h"
 #include "page_fixture.h"
 #include "recording_music.h"
+#include "ui/compact_tab_bar.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
@@ -23,6 +24,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
 #include <QScrollBar>
@@ -31,6 +33,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocumentFragment>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +144,10 @@ private slots:
     void resource_panels_keep_their_natural_heights();
     void no_two_widgets_of_the_title_page_overlap_data();
     void no_two_widgets_of_the_title_page_overlap();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view();
+    void the_log_shows_whole_lines_at_its_end_data();
+    void the_log_shows_whole_lines_at_its_end();
     void the_newest_log_line_shows_after_a_load_data();
     void the_newest_log_line_shows_after_a_load();
     void dollar_axes_read_in_compact_units_and_years_plainly_data();
@@ -286,6 +294,71 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
                                                   QString::fromLatin1(b->metaObject()->className()))));
         }
     }
+}
+
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    QTabWidget* tabs = probe(page).tabs();
+    QTabBar* bar = tabs->tabBar();
+    for (int current = 0; current < tabs->count(); ++current) {
+        tabs->setCurrentIndex(current);
+        QApplication::processEvents();
+        const QString title = tabs->tabText(current);
+        QVERIFY2(bar->tabRect(current).width() > bar->fontMetrics().horizontalAdvance(title),
+                 qPrintable(title + u" is cut"_s));
+        int right = 0;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            QVERIFY2(r.left() >= right, qPrintable(tabs->tabText(i) + u" overlaps"_s));
+            QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(CompactTabBar::badge(tabs->tabText(i))),
+                     qPrintable(tabs->tabText(i) + u" lost its emoji"_s));
+            QCOMPARE(tabs->tabToolTip(i), tabs->tabText(i));
+            right = r.right();
+        }
+        QVERIFY2(bar->mapTo(tabs, QPoint(right, 0)).x() < tabs->width(),
+                 qPrintable(u"the last tab ends out of view at "_s + QString::number(right)));
+    }
+}
+
+void TestPageLayout::the_log_shows_whole_lines_at_its_end_data()
+{
+    add_size_rows();
+}
+
+// The log is a few lines high: a line cut in half at its top edge reads as noise.
+void TestPageLayout::the_log_shows_whole_lines_at_its_end()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    for (int i = 0; i < 40; ++i)
+        page.add_log(u"【テスト】 行 %1"_s.arg(i), i % 2 ? u"red"_s : u"black"_s);
+    QTest::qWait(50);
+
+    QTextEdit* log = probe(page).msg_log();
+    const int top = log->verticalScrollBar()->value();
+    const int bottom = top + log->viewport()->height();
+    QAbstractTextDocumentLayout* layout = log->document()->documentLayout();
+    int whole = 0;
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF r = layout->blockBoundingRect(block);
+        QVERIFY2(!(r.top() < top && r.bottom() > top + 1),
+                 qPrintable(u"cut at the top: "_s + QDebug::toString(r) + u" from "_s + QString::number(top)));
+        QVERIFY2(!(r.top() < bottom - 1 && r.bottom() > bottom),
+                 qPrintable(u"cut at the bottom: "_s + QDebug::toString(r) + u" to "_s + QString::number(bottom)));
+        whole += r.top() >= top && r.bottom() <= bottom;
+    }
+    QVERIFY(whole >= 3);
 }
 
 void TestPageLayout::the_newest_log_line_shows_after_a_load_data()
