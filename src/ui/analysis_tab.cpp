@@ -2,6 +2,7 @@
 
 #include "model/game.h"
 #include "rules/company_history.h"
+#include "ui/chart_column.h"
 #include "ui/history_line_chart.h"
 #include "ui/profit_stack_chart.h"
 
@@ -31,7 +32,7 @@ AnalysisTab::AnalysisTab(const Game& game, QWidget* parent) : ChartTab(game, par
     stacks_ = new ProfitStackChart(pages_);
     pages_->addWidget(lines_);
     pages_->addWidget(stacks_);
-    layout->addWidget(pages_, 1);
+    add_chart_column(layout, this)->addWidget(pages_, 1);
 
     // Chosen before the buttons are connected, so choosing draws nothing.
     rb_assets->setChecked(true);
