@@ -306,9 +306,6 @@ void GameScreen::build_victory_group(QVBoxLayout* root)
             row->addWidget(lbl_vic_spacer);
         }
     }
-    lbl_vic_assets = victory_labels_.value(0);
-    lbl_vic_monopoly = victory_labels_.value(1);
-    lbl_vic_industry = victory_labels_.value(2);
     root->addWidget(group, 0);
 }
 

@@ -169,10 +169,7 @@ private:
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
-    QLabel* lbl_vic_assets = nullptr;
     QLabel* lbl_vic_spacer = nullptr; // always empty
-    QLabel* lbl_vic_monopoly = nullptr;
-    QLabel* lbl_vic_industry = nullptr;
     QTextEdit* msg_log = nullptr;
 
     void build_top_row(QVBoxLayout* root);
