@@ -1,6 +1,7 @@
 #include "ui/company_card.h"
 
 #include "ui/eliding_label.h"
+#include "ui/restyle.h"
 
 #include "model/company.h"
 
@@ -20,14 +21,6 @@ QLabel* plain_label(const QString& object_name, QWidget* parent)
     label->setObjectName(object_name);
     label->setTextFormat(Qt::PlainText); // company names are typed by the player
     return label;
-}
-
-// A style sheet costs a style pass over the widget even when it is the same text again;
-// the monthly refresh of sixty cards only restyles what changed.
-void restyle(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
 }
 
 QString frame_style(CompanyCard::State state)
