@@ -188,7 +188,7 @@ void CompanyCard::update_display()
     if (company_->is_subsidiary_of(player_company_))
         lbl_name->setText(u"【子】"_s + company_->name);
     else if (company_->is_bankrupt && !company_->name.contains(u"倒産"_s))
-        lbl_name->setText(company_->name + u"(倒産)"_s);
+        lbl_name->setText(company_->name + QStringView(Company::BANKRUPT_MARK).toString());
     else
         lbl_name->setText(company_->name);
 
