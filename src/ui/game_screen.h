@@ -78,7 +78,7 @@ public:
     void try_hostile_takeover(MapTile* tile);
 
     // --- the frame ---
-    // Status line, resource panels, company cards and victory progress.
+    // Status line, resource panels, company cards, victory progress and founding hint.
     void update_ui();
     // Date with clock speed, and the economy word.
     void update_header();
