@@ -14,7 +14,6 @@ public:
     // Only an empty name is refused, silently.
     ActionResult query() override;
     ActionResult execute() override;
-    ActionChanges changes(const ActionResult& done) const override;
 
 private:
     Game& game_;
