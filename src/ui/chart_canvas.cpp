@@ -9,9 +9,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLocale>
-#include <QValueAxis>
-#include <cmath>
 
 ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     : QChartView(new QChart, parent), size_hint_(size_hint)
@@ -27,7 +24,7 @@ ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     // The chart fills the widget edge to edge.
     c->setBackgroundRoundness(0);
     c->layout()->setContentsMargins(0, 0, 0, 0);
-    c->setMargins(QMargins(6, 6, 6, 6));
+    c->setMargins(QMargins(MARGIN, MARGIN, MARGIN, MARGIN));
 
     notice_ = new QGraphicsSimpleTextItem(c);
     notice_->setFont(chart_font(NOTICE_POINTS));
@@ -71,12 +68,6 @@ void ChartCanvas::hide_notice()
         axis->setVisible(true);
 }
 
-void ChartCanvas::group_thousands()
-{
-    chart()->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    chart()->setLocalizeNumbers(true);
-}
-
 void ChartCanvas::set_title(const QString& title)
 {
     if (chart()->title() != title)
@@ -100,33 +91,6 @@ void ChartCanvas::set_dotted_grid(QAbstractAxis* axis, bool on)
         QPen pen(grey, 0.8, Qt::DotLine);
         axis->setGridLinePen(pen);
     }
-}
-
-void ChartCanvas::set_value_range(QValueAxis* axis, qreal low, qreal high)
-{
-    if (high <= low) {
-        // A single value: span from it to zero, or a unit span when it is zero.
-        low = std::min<qreal>(low, 0);
-        high = std::max<qreal>(high, 0);
-        if (high <= low)
-            high = low + 1;
-    }
-    // Ticks on a step of 1, 2 or 5 times a power of ten, about five of them.
-    const qreal rough = (high - low) / 5;
-    const qreal magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    const qreal fraction = rough / magnitude;
-    // Whole dollars: no step below one.
-    const qreal step = std::max<qreal>(
-        1, magnitude * (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10));
-    const qreal nice_low = std::floor(low / step) * step;
-    const qreal nice_high = std::ceil(high / step) * step;
-    const int ticks = int(std::lround((nice_high - nice_low) / step)) + 1;
-
-    // Unchanged settings are left alone: every change lays the chart out again.
-    if (axis->min() != nice_low || axis->max() != nice_high)
-        axis->setRange(nice_low, nice_high);
-    if (axis->tickCount() != ticks)
-        axis->setTickCount(ticks);
 }
 
 void ChartCanvas::assign_values(QBarSet* set, const QList<qreal>& values)

@@ -6,7 +6,6 @@
 class QAbstractAxis;
 class QBarSet;
 class QGraphicsSimpleTextItem;
-class QValueAxis;
 
 // A chart drawn into a widget, in the chart family, which can stand empty and show only
 // a centred notice instead. Subclasses keep their series and axes and update them in
@@ -32,6 +31,8 @@ public:
 protected:
     // The least height at which nothing of the chart overlaps or gets cut.
     static constexpr int MINIMUM_HEIGHT = 260;
+    // Room between the chart and the widget's edges.
+    static constexpr int MARGIN = 6;
 
     // Hides every series, axis, the legend and the title and shows only `text`.
     void show_notice(const QString& text);
@@ -39,13 +40,8 @@ protected:
     void hide_notice();
 
     void set_title(const QString& title);
-    // Value labels with comma thousands separators ("1,500,000,000"), for charts whose
-    // every value axis counts dollars; a year axis would read "2,030".
-    void group_thousands();
     void style_axis(QAbstractAxis* axis, const QString& title);
     static void set_dotted_grid(QAbstractAxis* axis, bool on);
-    // Sets the range and lets the axis round it to tidy ticks.
-    static void set_value_range(QValueAxis* axis, qreal low, qreal high);
     // Replaces only the values that differ.
     static void assign_values(QBarSet* set, const QList<qreal>& values);
 

@@ -1,6 +1,7 @@
 #include "ui/emoji_text.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QHash>
@@ -119,6 +120,15 @@ QFont emoji_font(const QFont& base)
     families += own;
     QFont font = base;
     font.setFamilies(families);
+    return font;
+}
+
+QFont emoji_fallback_font(const QFont& base)
+{
+    // The face as resolved, not as named: a named face that is missing would otherwise
+    // leave the first emoji family as the font of every character.
+    QFont font = base;
+    font.setFamilies(QStringList{QFontInfo(base).family()} + emoji_families());
     return font;
 }
 

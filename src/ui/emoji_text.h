@@ -25,6 +25,11 @@ const QStringList& emoji_families();
 // `base` with the colour emoji families put before its own families.
 QFont emoji_font(const QFont& base);
 
+// `base` in the face it is drawn in, with the colour emoji families after that face: a
+// symbol the face lacks, such as ⚡, comes in colour rather than from a black-and-white
+// fallback, while the text itself, spaces and digits included, stays in `base`'s face.
+QFont emoji_fallback_font(const QFont& base);
+
 // One line split into emoji runs and text runs, in order.
 QList<TextRun> emoji_runs(const QString& line);
 

@@ -6,8 +6,11 @@
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 
+#include "ui/compact_tab_widget.h"
 #include "ui/eliding_label.h"
+#include "ui/emoji_text.h"
 #include "ui/group_title_style.h"
+#include "ui/log_view.h"
 #include "ui/map_tile.h"
 #include "ui/message_box_prompt.h"
 #include "ui/music.h"
@@ -24,10 +27,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -213,7 +216,7 @@ void GameScreen::build_header(QVBoxLayout* panel)
 
 void GameScreen::build_tabs(QVBoxLayout* panel)
 {
-    tabs = new QTabWidget(this);
+    tabs = new CompactTabWidget(this);
 
     auto* build_tab = new QWidget(tabs);
     create_build_ui(new QVBoxLayout(build_tab));
@@ -225,7 +228,10 @@ void GameScreen::build_tabs(QVBoxLayout* panel)
     tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
     tabs->addTab(new AnalysisTab(game(), tabs), u"📈 経営分析"_s);
 
-    // On a narrow panel every tab stays in view, shortened, with its full title on hover.
+    // ⚡ is also in the text faces, which would draw it in black and white.
+    tabs->tabBar()->setFont(emoji_fallback_font(tabs->tabBar()->font()));
+    // On a narrow panel every tab stays in view, the others shortened to their emoji, with
+    // the full title on hover.
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideRight);
     for (int i = 0; i < tabs->count(); ++i)
@@ -317,8 +323,7 @@ void GameScreen::build_log_group(QVBoxLayout* root)
     group->setFixedHeight(100);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(5, 5, 5, 5);
-    msg_log = new QTextEdit(group);
-    msg_log->setReadOnly(true);
+    msg_log = new LogView(group);
     // As long as a saved log can be: a long game keeps its latest lines.
     msg_log->document()->setMaximumBlockCount(MAX_LOG_LINES);
     msg_log->setFixedHeight(70);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CompanyCard;
+class LogView;
 class MapTile;
 class Music;
 class GroupTitleStyle;
@@ -24,7 +25,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
 class QVBoxLayout;
 class ResourcePanel;
@@ -170,7 +170,7 @@ private:
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
     QLabel* lbl_vic_spacer = nullptr; // always empty
-    QTextEdit* msg_log = nullptr;
+    LogView* msg_log = nullptr;
 
     void build_top_row(QVBoxLayout* root);
     void build_map(QHBoxLayout* top_row);

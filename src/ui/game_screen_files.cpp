@@ -1,9 +1,8 @@
 #include "ui/game_screen.h"
 
 #include "rules/save_file.h"
+#include "ui/log_view.h"
 #include "ui/prompt.h"
-
-#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 

@@ -57,9 +57,8 @@ HistoryLineChart::HistoryLineChart(QWidget* parent) : ChartCanvas(QSize(500, 400
     set_dotted_grid(years_, true);
     c->addAxis(years_, Qt::AlignBottom);
 
-    money_ = new QValueAxis;
+    money_ = new MoneyAxis;
     style_axis(money_, CompanyHistory::line_axis_label());
-    money_->setLabelFormat(u"%.0f"_s);
     set_dotted_grid(money_, true);
     c->addAxis(money_, Qt::AlignLeft);
 
@@ -113,7 +112,7 @@ void HistoryLineChart::show_history(const CompanyHistory& history)
     }
     // A little room around the lines so end markers are not cut, never crossing zero.
     const qreal pad = (high - low) * 0.05;
-    set_value_range(money_, low >= 0 ? std::max<qreal>(0, low - pad) : low - pad, high + pad);
+    money_->set_span(low >= 0 ? std::max<qreal>(0, low - pad) : low - pad, high + pad);
 }
 
 std::array<QXYSeries*, 4> HistoryLineChart::xy_series() const

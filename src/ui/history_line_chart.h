@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ui/chart_canvas.h"
+#include "ui/money_axis.h"
 
 #include <array>
 
 class CompanyHistory;
 class QLineSeries;
 class QScatterSeries;
+class QValueAxis;
 class QXYSeries;
 
 // Total assets and yearly sales over the finished years, one tick per year.
@@ -21,7 +23,7 @@ public:
     QLineSeries* assets_series() const { return assets_; }
     QLineSeries* sales_series() const { return sales_; }
     QValueAxis* year_axis() const { return years_; }
-    QValueAxis* money_axis() const { return money_; }
+    MoneyAxis* money_axis() const { return money_; }
 
 private:
     std::array<QXYSeries*, 4> xy_series() const;
@@ -31,5 +33,5 @@ private:
     QScatterSeries* asset_points_ = nullptr;
     QScatterSeries* sales_points_ = nullptr;
     QValueAxis* years_ = nullptr;
-    QValueAxis* money_ = nullptr;
+    MoneyAxis* money_ = nullptr;
 };

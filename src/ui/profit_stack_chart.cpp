@@ -11,7 +11,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
 
@@ -47,10 +46,8 @@ ProfitStackChart::ProfitStackChart(QWidget* parent) : ChartCanvas(QSize(500, 400
     set_dotted_grid(years_, false);
     c->addAxis(years_, Qt::AlignBottom);
 
-    money_ = new QValueAxis;
+    money_ = new MoneyAxis;
     style_axis(money_, CompanyHistory::stack_axis_label());
-    money_->setLabelFormat(u"%.0f"_s);
-    group_thousands();
     set_dotted_grid(money_, true);
     c->addAxis(money_, Qt::AlignLeft);
 
@@ -115,9 +112,9 @@ void ProfitStackChart::show_history(const CompanyHistory& history)
         low = std::min(low, qreal(total));
     const qreal pad = (high - low) * 0.05;
     if (low == 0 && high == 0)
-        set_value_range(money_, -1, 1); // nothing booked: the zero line across the middle
+        money_->set_span(-1, 1); // nothing booked: the zero line across the middle
     else
-        set_value_range(money_, low < 0 ? low - pad : 0, high > 0 ? high + pad : 0);
+        money_->set_span(low < 0 ? low - pad : 0, high > 0 ? high + pad : 0);
 }
 
 void ProfitStackChart::show_empty(const QString& text)

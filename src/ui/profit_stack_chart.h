@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "ui/chart_canvas.h"
+#include "ui/money_axis.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     QStackedBarSeries* series() const { return series_; }
     QLineSeries* zero_line() const { return zero_; }
     QBarCategoryAxis* year_axis() const { return years_; }
-    QValueAxis* money_axis() const { return money_; }
+    MoneyAxis* money_axis() const { return money_; }
 
 private:
     // Keeps room for the legend right of the plot and puts it there.
@@ -34,6 +35,6 @@ private:
     QStackedBarSeries* series_ = nullptr;
     QLineSeries* zero_ = nullptr;
     QBarCategoryAxis* years_ = nullptr;
-    QValueAxis* money_ = nullptr;
+    MoneyAxis* money_ = nullptr;
     std::vector<FacilityKey> kinds_; // the kind of each bar set, in order
 };

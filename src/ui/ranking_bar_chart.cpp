@@ -11,7 +11,6 @@
 #include <QCursor>
 #include <QSet>
 #include <QToolTip>
-#include <QValueAxis>
 
 using namespace Qt::StringLiterals;
 
@@ -67,10 +66,8 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
                     QToolTip::hideText();
             });
 
-    values_ = new QValueAxis;
+    values_ = new MoneyAxis;
     style_axis(values_, QString());
-    values_->setLabelFormat(u"%.0f"_s);
-    group_thousands();
     set_dotted_grid(values_, true);
     c->addAxis(values_, Qt::AlignBottom);
     series_->attachAxis(values_);
@@ -114,7 +111,21 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
         largest = std::max(largest, qreal(bar.value));
     }
     set_names();
-    set_value_range(values_, 0, largest);
+    values_->set_span(0, largest);
+    keep_room_for_last_tick();
+}
+
+void RankingBarChart::keep_room_for_last_tick()
+{
+    const QStringList ticks = values_->tick_labels();
+    const int half = ticks.isEmpty()
+                         ? 0
+                         : QFontMetrics(values_->labelsFont()).horizontalAdvance(ticks.last()) / 2 + 2;
+    QMargins margins = chart()->margins();
+    if (margins.right() != std::max(MARGIN, half)) {
+        margins.setRight(std::max(MARGIN, half));
+        chart()->setMargins(margins);
+    }
 }
 
 void RankingBarChart::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "rules/chart_entry.h"
 #include "ui/chart_canvas.h"
+#include "ui/money_axis.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     QHorizontalStackedBarSeries* series() const { return series_; }
     // Names bottom to top, as the axis holds them.
     QBarCategoryAxis* name_axis() const { return names_; }
-    QValueAxis* value_axis() const { return values_; }
+    MoneyAxis* value_axis() const { return values_; }
 
     // The widest a name may grow before it is cut short with an ellipsis.
     static constexpr int NAME_WIDTH = 180;
@@ -31,11 +32,14 @@ protected:
 private:
     // The axis names from the full ones, cut to fit the chart's width.
     void set_names();
+    // The last tick's label stands centred on the plot's right edge, and the chart keeps
+    // no room for its right half by itself.
+    void keep_room_for_last_tick();
     // Title, ticks and axis title, and a line with a little air for every name.
     int height_for_names(qsizetype count) const;
 
     QHorizontalStackedBarSeries* series_ = nullptr;
     QBarCategoryAxis* names_ = nullptr;
-    QValueAxis* values_ = nullptr;
+    MoneyAxis* values_ = nullptr;
     QStringList full_names_; // rank 1 first, for the tooltip of a bar whose name is cut
 };

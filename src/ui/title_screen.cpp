@@ -3,6 +3,7 @@
 #include "model/company.h"
 #include "model/resource_path.h"
 #include "ui/music.h"
+#include "ui/outlined_label.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,7 +26,7 @@ const QColor PLAIN_BACKGROUND(u"#f0f2f5"_s);
 
 QLabel* form_label(const QString& text)
 {
-    auto* label = new QLabel(text);
+    auto* label = new OutlinedLabel(text);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setStyleSheet(u"font-size: 24px; font-weight: bold; color: white; border: none; "
                          "background: transparent;"_s);

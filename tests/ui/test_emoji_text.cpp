@@ -1,11 +1,17 @@
 #include "model/catalogue.h"
 #include "model/company.h"
 #include "ui/emoji_text.h"
+#include "ui/font_fallbacks.h"
 #include "ui/map_tile.h"
 #include "ui/palette_button.h"
+#include "game_screen_probe.h"
+#include "page_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVector3D>
 #include <algorithm>
@@ -57,12 +63,17 @@ private slots:
     void every_facility_icon_is_drawn_in_colour_on_its_tile();
     void every_palette_button_shows_its_icon_in_colour_data();
     void every_palette_button_shows_its_icon_in_colour();
+    void every_tab_title_shows_its_emoji_in_colour_data();
+    void every_tab_title_shows_its_emoji_in_colour();
 };
 
 void TestEmojiText::initTestCase()
 {
     if (emoji_families().isEmpty())
         QSKIP("no colour emoji font installed (scripts/install-deps.sh installs one)");
+    // As the game starts: its named face is missing here and stands in as installed.
+    install_font_fallbacks();
+    QApplication::setFont(QFont(u"Meiryo UI"_s, 9));
 }
 
 void TestEmojiText::text_splits_into_emoji_runs_and_text_runs_data()
@@ -133,6 +144,39 @@ void TestEmojiText::every_palette_button_shows_its_icon_in_colour()
     // The name and the cost line stay in the text font.
     QCOMPARE(coloured_pixels(image, QRect(45, 0, 45, 30), Qt::white, text), 0);
     QCOMPARE(coloured_pixels(image, QRect(0, 32, 90, 26), Qt::white, text), 0);
+}
+
+void TestEmojiText::every_tab_title_shows_its_emoji_in_colour_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    const QStringList titles = {u"🏗️ 建設"_s,       u"📈 会社四季報・株式"_s, u"📊 市場比較"_s,
+                                u"📊 産業別シェア"_s, u"⚡ 資源・インフラ"_s,   u"📈 経営分析"_s};
+    for (int i = 0; i < titles.size(); ++i)
+        QTest::newRow(qPrintable(titles[i])) << i << titles[i];
+}
+
+void TestEmojiText::every_tab_title_shows_its_emoji_in_colour()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    PageFixture f;
+    QTabBar* bar = probe(f.screen()).tabs()->tabBar();
+    f.screen().resize(1920, 1080);
+    f.screen().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
+    QCOMPARE(bar->tabText(tab), title);
+
+    const QImage image = render(*bar);
+    const QColor text = bar->palette().color(QPalette::WindowText);
+    // The title stands centred, the emoji first: the left half of the tab holds the emoji,
+    // the right half only words.
+    const QRect place = bar->tabRect(tab);
+    const QRect icon(place.left(), place.top(), place.width() / 2, place.height());
+    QVERIFY2(coloured_pixels(image, icon, Qt::white, text) > 5, qPrintable(title));
+    const QRect words(place.center().x() + 2, place.top() + 3, place.width() / 2 - 6,
+                      place.height() - 6);
+    QCOMPARE(coloured_pixels(image, words, Qt::white, text), 0);
 }
 
 QTEST_MAIN(TestEmojiText)

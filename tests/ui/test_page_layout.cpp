@@ -1,10 +1,14 @@
 #include "game_screen_probe.h"
 #include "model/company.h"
+#include "ui/analysis_tab.h"
+#include "ui/history_line_chart.h"
 #include "page_fixture.h"
 #include "recording_music.h"
+#include "ui/compact_tab_bar.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
 #include "ui/pie_item.h"
+#include "ui/profit_stack_chart.h"
 #include "ui/ranking_bar_chart.h"
 #include "ui/resource_panel.h"
 #include "ui/share_pie_chart.h"
@@ -13,11 +17,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
 #include <QScrollBar>
@@ -26,6 +33,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocumentFragment>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +73,33 @@ QList<ShownName> shown_names(RankingBarChart& chart)
         const QRectF rect = chart.mapFromScene(text->sceneBoundingRect()).boundingRect();
         if (rect.right() <= plot_left + 1)
             out.append({text->toPlainText(), rect});
+    }
+    return out;
+}
+
+// The texts a chart writes below and left of its plot, axis titles left out.
+struct AxisTexts {
+    QList<ShownName> below;
+    QList<ShownName> left;
+};
+
+AxisTexts axis_texts(ChartCanvas& chart)
+{
+    QStringList titles;
+    for (QAbstractAxis* axis : chart.chart()->axes())
+        titles << axis->titleText();
+    const QRectF plot = chart.chart()->plotArea();
+    AxisTexts out;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()
+            || titles.contains(text->toPlainText()))
+            continue;
+        const QRectF rect = chart.mapFromScene(text->sceneBoundingRect()).boundingRect();
+        if (rect.top() >= plot.bottom() - 1)
+            out.below.append({text->toPlainText(), rect});
+        else if (rect.right() <= plot.left() + 1)
+            out.left.append({text->toPlainText(), rect});
     }
     return out;
 }
@@ -108,8 +144,14 @@ private slots:
     void resource_panels_keep_their_natural_heights();
     void no_two_widgets_of_the_title_page_overlap_data();
     void no_two_widgets_of_the_title_page_overlap();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data();
+    void the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view();
+    void the_log_shows_whole_lines_at_its_end_data();
+    void the_log_shows_whole_lines_at_its_end();
     void the_newest_log_line_shows_after_a_load_data();
     void the_newest_log_line_shows_after_a_load();
+    void dollar_axes_read_in_compact_units_and_years_plainly_data();
+    void dollar_axes_read_in_compact_units_and_years_plainly();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
 };
@@ -254,6 +296,71 @@ void TestPageLayout::no_two_widgets_of_the_title_page_overlap()
     }
 }
 
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view_data()
+{
+    add_size_rows();
+}
+
+void TestPageLayout::the_tab_on_show_keeps_its_whole_title_and_every_tab_stays_in_view()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    QTabWidget* tabs = probe(page).tabs();
+    QTabBar* bar = tabs->tabBar();
+    for (int current = 0; current < tabs->count(); ++current) {
+        tabs->setCurrentIndex(current);
+        QApplication::processEvents();
+        const QString title = tabs->tabText(current);
+        QVERIFY2(bar->tabRect(current).width() > bar->fontMetrics().horizontalAdvance(title),
+                 qPrintable(title + u" is cut"_s));
+        int right = 0;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            QVERIFY2(r.left() >= right, qPrintable(tabs->tabText(i) + u" overlaps"_s));
+            QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(CompactTabBar::badge(tabs->tabText(i))),
+                     qPrintable(tabs->tabText(i) + u" lost its emoji"_s));
+            QCOMPARE(tabs->tabToolTip(i), tabs->tabText(i));
+            right = r.right();
+        }
+        QVERIFY2(bar->mapTo(tabs, QPoint(right, 0)).x() < tabs->width(),
+                 qPrintable(u"the last tab ends out of view at "_s + QString::number(right)));
+    }
+}
+
+void TestPageLayout::the_log_shows_whole_lines_at_its_end_data()
+{
+    add_size_rows();
+}
+
+// The log is a few lines high: a line cut in half at its top edge reads as noise.
+void TestPageLayout::the_log_shows_whole_lines_at_its_end()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    for (int i = 0; i < 40; ++i)
+        page.add_log(u"【テスト】 行 %1"_s.arg(i), i % 2 ? u"red"_s : u"black"_s);
+    QTest::qWait(50);
+
+    QTextEdit* log = probe(page).msg_log();
+    const int top = log->verticalScrollBar()->value();
+    const int bottom = top + log->viewport()->height();
+    QAbstractTextDocumentLayout* layout = log->document()->documentLayout();
+    int whole = 0;
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF r = layout->blockBoundingRect(block);
+        QVERIFY2(!(r.top() < top && r.bottom() > top + 1),
+                 qPrintable(u"cut at the top: "_s + QDebug::toString(r) + u" from "_s + QString::number(top)));
+        QVERIFY2(!(r.top() < bottom - 1 && r.bottom() > bottom),
+                 qPrintable(u"cut at the bottom: "_s + QDebug::toString(r) + u" to "_s + QString::number(bottom)));
+        whole += r.top() >= top && r.bottom() <= bottom;
+    }
+    QVERIFY(whole >= 3);
+}
+
 void TestPageLayout::the_newest_log_line_shows_after_a_load_data()
 {
     add_size_rows();
@@ -283,6 +390,84 @@ void TestPageLayout::the_newest_log_line_shows_after_a_load()
     const QRect last_line = probe(page).msg_log()->cursorRect(end);
     QVERIFY2(probe(page).msg_log()->viewport()->rect().contains(last_line),
              qPrintable(QDebug::toString(last_line)));
+}
+
+void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("chart");
+    const char* charts[] = {"asset ranking", "industry ranking", "analysis lines",
+                            "analysis stacks"};
+    for (QSize size : SIZES) {
+        for (int chart = 0; chart < 4; ++chart)
+            QTest::addRow("%s %s", charts[chart], qPrintable(size_tag(size))) << size << chart;
+    }
+}
+
+void TestPageLayout::dollar_axes_read_in_compact_units_and_years_plainly()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, chart);
+    PageFixture f;
+    // A game grown large: amounts of billions and beyond, losses in some years.
+    const Money big[] = {150'000'000'000, 2'400'000'000, 95'000'000, 7'000'000'000};
+    for (int i = 0; i < 4; ++i) {
+        f.company(i)->total_assets = big[i];
+        f.company(i)->current_year_sales_by_type[size_t(index_of(FacilityKey::waterworks))] =
+            big[i] / 10;
+    }
+    for (int year = 0; year < 6; ++year) {
+        YearRecord record{2025 + year, 1'000'000'000LL * (year + 1) * (year + 1),
+                          300'000'000LL * (year + 1), {}};
+        record.profit_by_type[size_t(index_of(FacilityKey::housing))] = 80'000'000LL * year;
+        record.profit_by_type[size_t(index_of(FacilityKey::factory))] = -45'000'000LL * (year % 3);
+        f.player()->history.push_back(record);
+    }
+    show_at(f.screen(), size);
+    GameScreen& page = f.screen();
+    const int tab[] = {2, 3, 5, 5};
+    probe(page).tabs()->setCurrentIndex(tab[chart]);
+    auto* analysis = page.findChild<AnalysisTab*>();
+    if (chart == 3)
+        analysis->rb_profit->setChecked(true);
+    QApplication::processEvents();
+
+    ChartCanvas* canvas = nullptr;
+    switch (chart) {
+    case 0: canvas = page.findChild<MarketComparisonTab*>()->ranking_chart(); break;
+    case 1: canvas = page.findChild<IndustryRankingTab*>()->ranking_chart(); break;
+    case 2: canvas = analysis->line_chart(); break;
+    default: canvas = analysis->stack_chart(); break;
+    }
+    const AxisTexts texts = axis_texts(*canvas);
+    const bool bars = chart < 2;
+    const QList<ShownName>& money = bars ? texts.below : texts.left;
+
+    // At most four figures before the unit, grouped; a unit on the big ticks.
+    static const QRegularExpression compact(u"^-?(\\d{1,3}|\\d,\\d{3})(\\.\\d+)?(万|億|兆)?$"_s);
+    QVERIFY(money.size() >= 3);
+    bool unit = false;
+    for (const ShownName& tick : money) {
+        QVERIFY2(compact.match(tick.text).hasMatch(), qPrintable(tick.text));
+        unit = unit || tick.text.endsWith(u'億') || tick.text.endsWith(u'兆');
+    }
+    QVERIFY(unit);
+    if (!bars) {
+        QStringList years;
+        for (const ShownName& tick : texts.below)
+            years << tick.text;
+        years.sort();
+        QCOMPARE(years, QStringList({u"2025"_s, u"2026"_s, u"2027"_s, u"2028"_s, u"2029"_s,
+                                     u"2030"_s}));
+    }
+    // Every tick label whole inside the chart and clear of the others.
+    for (qsizetype i = 0; i < money.size(); ++i) {
+        QVERIFY2(QRectF(canvas->rect()).contains(money[i].rect),
+                 qPrintable(money[i].text + u" is cut: "_s + QDebug::toString(money[i].rect)));
+        for (qsizetype j = i + 1; j < money.size(); ++j)
+            QVERIFY2(!money[i].rect.intersects(money[j].rect),
+                     qPrintable(money[i].text + u" overlaps "_s + money[j].text));
+    }
 }
 
 void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change_data()

@@ -1,6 +1,11 @@
 #include "game_screen_probe.h"
 #include "model/random.h"
 #include "recording_music.h"
+#include "ui/analysis_tab.h"
+#include "ui/font_fallbacks.h"
+#include "ui/industry_ranking_tab.h"
+#include "ui/market_comparison_tab.h"
+#include "ui/ranking_bar_chart.h"
 #include "ui/game_screen.h"
 #include "ui/title_screen.h"
 
@@ -8,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -15,9 +21,10 @@
 
 using namespace Qt::StringLiterals;
 
-// Writes pictures of the title page and of every tab of a game page two years into play,
-// at the common desktop sizes, for a look by eye; runs only when CORVANE_SCREENSHOT_DIR
-// names a folder (e.g. under Xvfb).
+// Writes pictures of the title page and of every tab of a game page two years into play
+// (and of a rich one five years in, short of the asset goal, for big amounts on the chart
+// axes), the analysis tab in both modes, at the common desktop sizes, for a look by eye;
+// runs only when CORVANE_SCREENSHOT_DIR names a folder (e.g. under Xvfb).
 class TestPageScreenshots : public QObject {
     Q_OBJECT
 private slots:
@@ -33,6 +40,7 @@ private:
 
 void TestPageScreenshots::initTestCase()
 {
+    install_font_fallbacks();
     QApplication::setFont(QFont(u"Meiryo UI"_s, 9)); // as the game sets it
 }
 
@@ -54,17 +62,25 @@ void TestPageScreenshots::the_pages_at_each_size_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("name");
-    QTest::newRow("1366x768") << QSize(1366, 768) << u"株式会社Velk"_s;
-    QTest::newRow("1600x900") << QSize(1600, 900) << u"株式会社Velk"_s;
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << u"株式会社Velk"_s;
-    QTest::newRow("1366x768 long name")
-        << QSize(1366, 768) << QString(u"株式会社とても長い名前の会社"_s).repeated(5);
+    QTest::addColumn<Money>("cash");
+    QTest::addColumn<int>("months");
+    const QString velk = u"株式会社Velk"_s;
+    for (QSize size : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+        const QString tag = u"%1x%2"_s.arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(tag)) << size << velk << Money(10'000'000) << 26;
+        QTest::newRow(qPrintable(tag + u" rich"_s)) << size << velk << Money(600'000'000) << 62;
+    }
+    QTest::newRow("1366x768 long name") << QSize(1366, 768)
+                                        << QString(u"株式会社とても長い名前の会社"_s).repeated(5)
+                                        << Money(10'000'000) << 26;
 }
 
 void TestPageScreenshots::the_pages_at_each_size()
 {
     QFETCH(QSize, size);
     QFETCH(QString, name);
+    QFETCH(Money, cash);
+    QFETCH(int, months);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
 
     RecordingMusic music;
@@ -80,13 +96,13 @@ void TestPageScreenshots::the_pages_at_each_size()
     title.combo_diff->hidePopup();
     title.hide();
 
-    GameScreen page(name, 10'000'000, nullptr, std::make_unique<Random>(11));
+    GameScreen page(name, cash, nullptr, std::make_unique<Random>(11));
     page.resize(size);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.set_speed(10.0);
     page.stop_game();
-    for (int month = 0; month < 26; ++month)
+    for (int month = 0; month < months; ++month)
         page.process_month();
     for (int i = 0; i < probe(page).tabs()->count(); ++i) {
         probe(page).tabs()->setCurrentIndex(i);
@@ -97,6 +113,18 @@ void TestPageScreenshots::the_pages_at_each_size()
             grab(page, u"%1_tab%2_end.png"_s.arg(tag).arg(i));
         }
     }
+    auto* analysis = page.findChild<AnalysisTab*>();
+    probe(page).tabs()->setCurrentWidget(analysis);
+    analysis->rb_profit->setChecked(true);
+    grab(page, u"%1_analysis_stacked.png"_s.arg(tag));
+
+    // Each chart whole at the size the page gives it, also where its tab scrolls.
+    auto* market = page.findChild<MarketComparisonTab*>();
+    probe(page).tabs()->setCurrentWidget(market);
+    grab(*market->ranking_chart(), u"%1_chart_asset_ranking.png"_s.arg(tag));
+    auto* industry = page.findChild<IndustryRankingTab*>();
+    probe(page).tabs()->setCurrentWidget(industry);
+    grab(*industry->ranking_chart(), u"%1_chart_industry_ranking.png"_s.arg(tag));
 }
 
 QTEST_MAIN(TestPageScreenshots)

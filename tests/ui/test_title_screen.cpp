@@ -2,11 +2,13 @@
 #include "model/resource_path.h"
 #include "recording_music.h"
 #include "ui/cover_background.h"
+#include "ui/outlined_label.h"
 #include "ui/title_screen.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -41,6 +43,8 @@ private slots:
     void a_missing_or_undecodable_background_gives_the_plain_fill_data();
     void a_missing_or_undecodable_background_gives_the_plain_fill();
     void a_background_picture_covers_the_page();
+    void the_white_form_labels_stay_readable_on_a_bright_page_data();
+    void the_white_form_labels_stay_readable_on_a_bright_page();
     void the_cover_is_centred_and_cut_equally_data();
     void the_cover_is_centred_and_cut_equally();
 
@@ -241,6 +245,43 @@ void TestTitleScreen::a_missing_or_undecodable_background_gives_the_plain_fill()
     const QImage shot = title.grab().toImage();
     QCOMPARE(shot.pixelColor(2, 2), QColor(u"#f0f2f5"_s));
     QCOMPARE(shot.pixelColor(1199, 400), QColor(u"#f0f2f5"_s));
+}
+
+void TestTitleScreen::the_white_form_labels_stay_readable_on_a_bright_page_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name") << u"会社名:"_s;
+    QTest::newRow("difficulty") << u"難易度:"_s;
+}
+
+// White words on the plain fill, or on the sky of the picture, would all but vanish; the
+// outline draws dark pixels around white ones.
+void TestTitleScreen::the_white_form_labels_stay_readable_on_a_bright_page()
+{
+    QFETCH(QString, text);
+    TitleScreen title(*music);
+    title.resize(1366, 768);
+    QLabel* label = nullptr;
+    for (QLabel* candidate : title.findChildren<QLabel*>()) {
+        if (candidate->text() == text)
+            label = candidate;
+    }
+    QVERIFY(label);
+    QVERIFY(qobject_cast<OutlinedLabel*>(label));
+    QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+
+    const QImage image = title.grab(QRect(label->mapTo(&title, QPoint()), label->size())).toImage();
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            white += grey > 250;
+            dark += grey < 110;
+        }
+    }
+    QVERIFY2(white > 100, qPrintable(QString::number(white)));
+    QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
 }
 
 void TestTitleScreen::a_background_picture_covers_the_page()

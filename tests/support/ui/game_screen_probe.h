@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/game_screen.h"
+#include "ui/log_view.h"
 
 #include <memory>
 

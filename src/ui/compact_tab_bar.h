@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTabBar>
+
+// A tab bar for a narrow panel. While every title fits it is an ordinary tab bar; when they
+// do not, the tabs not on show shrink to the emoji their titles begin with (the full title
+// on hover), so the tab on show keeps its whole title instead of every title ending in "…".
+class CompactTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit CompactTabBar(QWidget* parent = nullptr);
+
+    // True while the full titles do not fit the width the bar may take.
+    bool compact() const;
+    // The leading emoji of a title ("📊 市場比較" gives "📊"), or the title when it has none.
+    static QString badge(const QString& title);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void initStyleOption(QStyleOptionTab* option, int index) const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The room the bar is given: its tab widget's width.
+    int room() const;
+    bool shows_badge(int index) const;
+};
