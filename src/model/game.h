@@ -100,8 +100,8 @@ public:
     Money sell_holding(Company& seller, Company& target, Recolour recolour);
 
     // The monthly step: calendar, dividends, tax, prices, economy, reset, facilities,
-    // settlement (with distress and the rivals' turns). The page suspends the map's
-    // repaint around it and refreshes itself afterwards.
+    // settlement (with distress and the rivals' turns). The page refreshes what it shows
+    // once the step returns, so nothing is drawn half-way through a month.
     void process_month();
 
     // Sells whole holdings, in portfolio order, until the company's cash is not negative.

@@ -72,11 +72,3 @@ std::optional<Notice> BuyLotAction::notice(const ActionResult& done) const
 {
     return purchase_notice(done);
 }
-
-ActionChanges BuyLotAction::changes(const ActionResult&) const
-{
-    ActionChanges changes;
-    changes.player = true;
-    changes.holdings = true;
-    return changes;
-}

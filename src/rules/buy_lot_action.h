@@ -24,7 +24,6 @@ public:
 
     std::optional<Notice> question(const ActionResult& quote) const override;
     std::optional<Notice> notice(const ActionResult& done) const override;
-    ActionChanges changes(const ActionResult& done) const override;
 
 
 private:

@@ -56,8 +56,6 @@ std::optional<LogLine> FoundSubsidiaryAction::log_line(const ActionResult& done)
 ActionChanges FoundSubsidiaryAction::changes(const ActionResult&) const
 {
     ActionChanges changes;
-    changes.player = true;
-    changes.holdings = true;
     changes.companies = true;
     return changes;
 }

@@ -23,7 +23,8 @@ public:
     // The box shown once it was applied.
     virtual std::optional<Notice> notice(const ActionResult&) const { return std::nullopt; }
     virtual std::optional<LogLine> log_line(const ActionResult&) const { return std::nullopt; }
-    virtual ActionChanges changes(const ActionResult& done) const = 0;
+    // What it changed beyond the player's figures: by default nothing more.
+    virtual ActionChanges changes(const ActionResult&) const { return {}; }
 
     // The action offered in place of this one when its query says upgrade_instead.
     virtual std::unique_ptr<PlayerAction> instead() const { return nullptr; }

@@ -25,10 +25,3 @@ ActionResult RenameAction::execute()
         game_.player_company->name = name_;
     return result;
 }
-
-ActionChanges RenameAction::changes(const ActionResult&) const
-{
-    ActionChanges changes;
-    changes.player = true;
-    return changes;
-}

@@ -6,7 +6,7 @@
 
 class Game;
 
-// Giving the player's company a new name, taken exactly as typed, spaces and all.
+// Giving the player's company a new name as typed, spaces and all, cut at the name limit.
 class RenameAction : public PlayerAction {
 public:
     RenameAction(Game& game, const QString& name);
@@ -14,7 +14,6 @@ public:
     // Only an empty name is refused, silently.
     ActionResult query() override;
     ActionResult execute() override;
-    ActionChanges changes(const ActionResult& done) const override;
 
 private:
     Game& game_;

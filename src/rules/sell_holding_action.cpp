@@ -66,8 +66,6 @@ std::optional<LogLine> SellHoldingAction::log_line(const ActionResult& done) con
 ActionChanges SellHoldingAction::changes(const ActionResult&) const
 {
     ActionChanges changes;
-    changes.player = true;
-    changes.holdings = true;
     changes.colours = true;
     return changes;
 }

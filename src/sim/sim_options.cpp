@@ -1,6 +1,7 @@
 #include "sim/sim_options.h"
 
 #include "model/company.h"
+#include "model/money.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,7 @@ bool SimOptions::parse(const QStringList& arguments, QString& error)
             has_months = ok;
         } else if (option == u"--cash") {
             cash = value.toLongLong(&ok);
-            ok = ok && cash >= 0 && cash <= 1'000'000'000'000'000LL;
+            ok = ok && cash >= 0 && cash <= MONEY_LIMIT;
         } else if (option == u"--name") {
             if (value.size() > Company::MAX_NAME_LENGTH) {
                 error = u"--name is %1 characters long (at most %2)"_s.arg(value.size()).arg(

@@ -4,8 +4,8 @@
 
 class Game;
 
-// A tab of charts drawn from the game. It is built once, reads the game itself at every
-// refresh (so a loaded game needs nothing re-pointed) and is refreshed when on show.
+// A tab of charts drawn from the game. It is built once and reads the game itself at every
+// refresh, so it shows a loaded game as any other; it is refreshed when on show.
 class ChartTab : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/company_card.h"
 
 #include "ui/eliding_label.h"
+#include "ui/restyle.h"
 
 #include "model/company.h"
 
@@ -20,14 +21,6 @@ QLabel* plain_label(const QString& object_name, QWidget* parent)
     label->setObjectName(object_name);
     label->setTextFormat(Qt::PlainText); // company names are typed by the player
     return label;
-}
-
-// A style sheet costs a style pass over the widget even when it is the same text again;
-// the monthly refresh of sixty cards only restyles what changed.
-void restyle(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
 }
 
 QString frame_style(CompanyCard::State state)
@@ -195,7 +188,7 @@ void CompanyCard::update_display()
     if (company_->is_subsidiary_of(player_company_))
         lbl_name->setText(u"【子】"_s + company_->name);
     else if (company_->is_bankrupt && !company_->name.contains(u"倒産"_s))
-        lbl_name->setText(company_->name + u"(倒産)"_s);
+        lbl_name->setText(company_->name + QStringView(Company::BANKRUPT_MARK).toString());
     else
         lbl_name->setText(company_->name);
 

@@ -38,7 +38,7 @@ QString facility_tooltip(FacilityKey key)
             resource_phrase(record.food)),
         u"建設できる地形: %1"_s.arg(terrains.join(u'・')),
     };
-    if (key == FacilityKey::waterworks)
+    if (record.needs_water_beside)
         lines.append(u"※上下左右のどれかが水源のマスにしか建てられません"_s);
     return lines.join(u'\n');
 }

@@ -16,6 +16,7 @@
 #include "ui/music.h"
 #include "ui/page_prompt.h"
 #include "ui/resource_panel.h"
+#include "ui/restyle.h"
 #include "ui/terrain_legend.h"
 
 #include <QComboBox>
@@ -312,9 +313,6 @@ void GameScreen::build_victory_group(QVBoxLayout* root)
             row->addWidget(lbl_vic_spacer);
         }
     }
-    lbl_vic_assets = victory_labels_.value(0);
-    lbl_vic_monopoly = victory_labels_.value(1);
-    lbl_vic_industry = victory_labels_.value(2);
     root->addWidget(group, 0);
 }
 
@@ -361,7 +359,7 @@ void GameScreen::update_header()
         u"📅 %1年%2月 (%3)"_s.arg(game_->year).arg(game_->month).arg(current_speed_str));
     lbl_economy->setText(u"景気: "_s + word);
     const QString color = factor > 1.0 ? u"green"_s : factor < 1.0 ? u"red"_s : u"black"_s;
-    lbl_economy->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(color));
+    restyle(lbl_economy, u"color: %1; font-weight: bold;"_s.arg(color));
 }
 
 void GameScreen::add_log(const QString& text, const QString& color)

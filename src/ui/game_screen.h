@@ -78,7 +78,7 @@ public:
     void try_hostile_takeover(MapTile* tile);
 
     // --- the frame ---
-    // Status line, resource panels, company cards and victory progress.
+    // Status line, resource panels, company cards, victory progress and founding hint.
     void update_ui();
     // Date with clock speed, and the economy word.
     void update_header();
@@ -169,10 +169,7 @@ private:
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
-    QLabel* lbl_vic_assets = nullptr;
     QLabel* lbl_vic_spacer = nullptr; // always empty
-    QLabel* lbl_vic_monopoly = nullptr;
-    QLabel* lbl_vic_industry = nullptr;
     LogView* msg_log = nullptr;
 
     void build_top_row(QVBoxLayout* root);

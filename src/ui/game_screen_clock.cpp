@@ -43,9 +43,8 @@ void GameScreen::process_month()
     // event loop, and unfreezing it would queue a repaint of all 1,600 tiles instead of
     // the few the month changed (a 33 ms frame against 16).
     game_->process_month();
-    update_ui();
+    update_ui(); // the victory strip with it
     update_header();
-    update_victory_progress();
     refresh_shown_chart();
     check_victory();
 }

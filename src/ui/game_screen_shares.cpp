@@ -30,10 +30,13 @@ void GameScreen::update_founding_hint()
 {
     const Money least = CreateSubsidiaryDialog::MIN_CAPITAL;
     // The dialog still opens with too little cash; the tooltip says beforehand why OK fails.
-    const QString tip = game_->player_company->cash < least
-        ? u"資金が %1 に届かないため、子会社を設立できません (資本金は %1 から)"_s.arg(
-              format_money(least))
-        : u"専門分野と資本金 (%1 から) を決めて子会社を設立します"_s.arg(format_money(least));
+    // Both texts are worded once: this runs every month.
+    static const QString short_of_capital =
+        u"資金が %1 に届かないため、子会社を設立できません (資本金は %1 から)"_s.arg(
+            format_money(least));
+    static const QString can_found =
+        u"専門分野と資本金 (%1 から) を決めて子会社を設立します"_s.arg(format_money(least));
+    const QString& tip = game_->player_company->cash < least ? short_of_capital : can_found;
     if (btn_subsidiary->toolTip() != tip)
         btn_subsidiary->setToolTip(tip);
 }

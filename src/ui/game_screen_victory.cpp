@@ -3,6 +3,7 @@
 #include "rules/victory.h"
 #include "ui/emoji_text.h"
 #include "ui/prompt.h"
+#include "ui/restyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,16 +27,14 @@ QString tone_sheet(victory::Tone tone)
     return u"color: black;"_s;
 }
 
-// The strip is refreshed at every update_ui; a style sheet set again re-polishes the
-// label, so only what changed is set. Rich text only so ⚔️ takes the colour emoji font.
+// The strip is refreshed at every update_ui, so only what changed is set. Rich text only
+// so ⚔️ takes the colour emoji font.
 void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
 {
     const QString html = emoji_html(text);
     if (label->text() != html)
         label->setText(html);
-    const QString sheet = tone_sheet(tone);
-    if (label->styleSheet() != sheet)
-        label->setStyleSheet(sheet);
+    restyle(label, tone_sheet(tone));
 }
 
 } // namespace

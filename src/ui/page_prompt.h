@@ -26,10 +26,18 @@ public:
     bool left() const { return left_; }
 
 private:
-    // Each box gets a ticket when it opens; a box whose ticket is at most `closed_upto_`
-    // was closed while it waited, and its answer no longer counts.
-    int open_ticket() { return ++issued_; }
-    bool was_closed(int ticket) const { return ticket <= closed_upto_; }
+    // Asks through `ask` unless the page was left. Each box gets a ticket when it opens; a
+    // box whose ticket is at most `closed_upto_` was closed while it waited, and its answer
+    // no longer counts: `none` stands for it.
+    template <typename Answer, typename Ask>
+    Answer answer(Answer none, Ask ask)
+    {
+        if (left_)
+            return none;
+        const int ticket = ++issued_;
+        Answer given = ask();
+        return ticket <= closed_upto_ ? none : given;
+    }
 
     Prompt& inner_;
     int issued_ = 0;

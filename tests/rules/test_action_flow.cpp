@@ -186,21 +186,20 @@ void TestActionFlow::an_applied_action_reports_what_it_changed_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QList<QPoint>>("cells");
-    QTest::addColumn<bool>("holdings");
     QTest::addColumn<bool>("colours");
     QTest::addColumn<bool>("companies");
     const QList<QPoint> tile{QPoint(5, 6)};
-    QTest::newRow("a build: its tile") << u"build"_s << tile << false << false << false;
-    QTest::newRow("an upgrade: its tile") << u"upgrade"_s << tile << false << false << false;
-    QTest::newRow("a takeover: its tile") << u"takeover"_s << tile << false << false << false;
-    QTest::newRow("a purchase: the holdings")
-        << u"buy"_s << QList<QPoint>{} << true << false << false;
-    QTest::newRow("a sale: the holdings and the freed company's colour on the map")
-        << u"sell"_s << QList<QPoint>{} << true << true << false;
-    QTest::newRow("a founding: a new company with its holding")
-        << u"found"_s << QList<QPoint>{} << true << false << true;
-    QTest::newRow("a rename: the player only")
-        << u"rename"_s << QList<QPoint>{} << false << false << false;
+    QTest::newRow("a build: its tile") << u"build"_s << tile << false << false;
+    QTest::newRow("an upgrade: its tile") << u"upgrade"_s << tile << false << false;
+    QTest::newRow("a takeover: its tile") << u"takeover"_s << tile << false << false;
+    QTest::newRow("a purchase: nothing beyond the figures")
+        << u"buy"_s << QList<QPoint>{} << false << false;
+    QTest::newRow("a sale: the freed company's colour on the map")
+        << u"sell"_s << QList<QPoint>{} << true << false;
+    QTest::newRow("a founding: a new company")
+        << u"found"_s << QList<QPoint>{} << false << true;
+    QTest::newRow("a rename: nothing beyond the figures")
+        << u"rename"_s << QList<QPoint>{} << false << false;
 }
 
 void TestActionFlow::an_applied_action_reports_what_it_changed()
@@ -231,9 +230,7 @@ void TestActionFlow::an_applied_action_reports_what_it_changed()
     }
     const ActionOutcome outcome = run_action(*made, [](const Notice&) { return true; });
     QVERIFY(outcome.applied());
-    QVERIFY(outcome.changes.player);
     QTEST(outcome.changes.cells, "cells");
-    QTEST(outcome.changes.holdings, "holdings");
     QTEST(outcome.changes.colours, "colours");
     QTEST(outcome.changes.companies, "companies");
 }

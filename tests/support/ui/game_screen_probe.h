@@ -47,10 +47,11 @@ public:
     auto& panel_power() const { return screen_.panel_power; }
     auto& panel_water() const { return screen_.panel_water; }
     auto& panel_food() const { return screen_.panel_food; }
-    auto& lbl_vic_assets() const { return screen_.lbl_vic_assets; }
+    // The victory strip's labels, in the order of the victory table.
+    auto& lbl_vic_assets() const { return screen_.victory_labels_[0]; }
     auto& lbl_vic_spacer() const { return screen_.lbl_vic_spacer; }
-    auto& lbl_vic_monopoly() const { return screen_.lbl_vic_monopoly; }
-    auto& lbl_vic_industry() const { return screen_.lbl_vic_industry; }
+    auto& lbl_vic_monopoly() const { return screen_.victory_labels_[1]; }
+    auto& lbl_vic_industry() const { return screen_.victory_labels_[2]; }
     auto& msg_log() const { return screen_.msg_log; }
 
 private:
