@@ -2,6 +2,7 @@
 #include "model/random.h"
 #include "recording_music.h"
 #include "ui/analysis_tab.h"
+#include "ui/ending_screen.h"
 #include "ui/font_fallbacks.h"
 #include "ui/industry_ranking_tab.h"
 #include "ui/market_comparison_tab.h"
@@ -125,6 +126,14 @@ void TestPageScreenshots::the_pages_at_each_size()
     auto* industry = page.findChild<IndustryRankingTab*>();
     probe(page).tabs()->setCurrentWidget(industry);
     grab(*industry->ranking_chart(), u"%1_chart_industry_ranking.png"_s.arg(tag));
+
+    // The credits of this game, as they start and a few seconds into the roll.
+    EndingScreen credits(u"GAME CLEAR"_s, u"全ての勝利条件を達成しました！"_s,
+                         page.game().player_company, 12, {});
+    credits.resize(size);
+    grab(credits, u"%1_credits_start.png"_s.arg(tag));
+    QTest::qWait(4000);
+    grab(credits, u"%1_credits_rolling.png"_s.arg(tag));
 }
 
 QTEST_MAIN(TestPageScreenshots)
