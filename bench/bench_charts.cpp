@@ -1,8 +1,8 @@
 #include "bench.h"
 #include "../tests/support/ui/chart_fixture.h"
-#include "ui/analysis_tab.h"
-#include "ui/industry_ranking_tab.h"
-#include "ui/market_comparison_tab.h"
+#include "ui/charts/analysis_tab.h"
+#include "ui/charts/industry_ranking_tab.h"
+#include "ui/charts/market_comparison_tab.h"
 
 #include <QApplication>
 #include <QComboBox>

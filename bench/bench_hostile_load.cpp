@@ -3,11 +3,11 @@
 #include "model/game.h"
 #include "model/game_limits.h"
 #include "model/random.h"
-#include "rules/log_html_sanitiser.h"
-#include "rules/save_encoder.h"
-#include "rules/save_file.h"
-#include "rules/save_limits.h"
-#include "rules/save_state.h"
+#include "save/log_html_sanitiser.h"
+#include "save/save_encoder.h"
+#include "save/save_file.h"
+#include "save/save_limits.h"
+#include "save/save_state.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "../tests/support/ui/game_screen_probe.h"
 
 #include "model/company.h"
-#include "ui/game_screen.h"
-#include "ui/map_tile.h"
-#include "ui/market_comparison_tab.h"
+#include "ui/pages/game_screen.h"
+#include "ui/map/map_tile.h"
+#include "ui/charts/market_comparison_tab.h"
 
 #include <QPushButton>
 #include <QTabWidget>

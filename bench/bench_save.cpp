@@ -2,7 +2,7 @@
 
 #include "model/game.h"
 #include "model/random.h"
-#include "rules/save_file.h"
+#include "save/save_file.h"
 
 #include <QDir>
 #include <QFileInfo>

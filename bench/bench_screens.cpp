@@ -2,10 +2,10 @@
 
 #include "app/main_controller.h"
 #include "model/resource_path.h"
-#include "ui/ending_screen.h"
-#include "ui/game_screen.h"
-#include "ui/silent_music.h"
-#include "ui/title_screen.h"
+#include "ui/pages/ending_screen.h"
+#include "ui/pages/game_screen.h"
+#include "ui/pages/silent_music.h"
+#include "ui/pages/title_screen.h"
 
 #include <QCoreApplication>
 #include <QImage>

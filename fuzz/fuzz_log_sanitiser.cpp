@@ -2,7 +2,7 @@
 // there only behind a valid record). Whatever the input: only the sanitiser's own markup
 // comes out, and sanitising the output again changes nothing.
 
-#include "rules/log_html_sanitiser.h"
+#include "save/log_html_sanitiser.h"
 #include "foreign_markup.h"
 
 #include <QRegularExpression>

@@ -13,11 +13,11 @@
 
 #include "model/game.h"
 #include "model/random.h"
-#include "rules/save_apply.h"
-#include "rules/save_decoder.h"
-#include "rules/save_encoder.h"
-#include "rules/save_state.h"
-#include "rules/save_state_check.h"
+#include "save/save_apply.h"
+#include "save/save_decoder.h"
+#include "save/save_encoder.h"
+#include "save/save_state.h"
+#include "save/save_state_check.h"
 #include "state_comparison.h"
 #include "foreign_markup.h"
 

@@ -2,9 +2,9 @@
 // ones with a numeric "map" that the fuzzer replaces with a made map. Run from the project
 // folder after a change of the save format: build-fuzz/make_save_seeds fuzz/corpus/save_decoder
 
-#include "rules/save_encoder.h"
-#include "rules/save_limits.h"
-#include "rules/save_state.h"
+#include "save/save_encoder.h"
+#include "save/save_limits.h"
+#include "save/save_state.h"
 #include "sample_games.h"
 
 #include <QDir>

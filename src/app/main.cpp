@@ -1,8 +1,8 @@
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
-#include "ui/font_fallbacks.h"
-#include "ui/qt_translation.h"
+#include "ui/widgets/font_fallbacks.h"
+#include "ui/widgets/qt_translation.h"
 
 #include <QApplication>
 #include <QFileInfo>

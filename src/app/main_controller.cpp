@@ -2,10 +2,10 @@
 
 #include "app/close_request_filter.h"
 #include "model/random.h"
-#include "ui/ending_screen.h"
-#include "ui/game_screen.h"
-#include "ui/music.h"
-#include "ui/title_screen.h"
+#include "ui/pages/ending_screen.h"
+#include "ui/pages/game_screen.h"
+#include "ui/pages/music.h"
+#include "ui/pages/title_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/media_playback.h"
-#include "ui/music.h"
+#include "ui/pages/music.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,17 +1,17 @@
 #include "sim/simulator.h"
 
 #include "model/game.h"
-#include "rules/action_flow.h"
-#include "rules/build_action.h"
-#include "rules/buy_lot_action.h"
-#include "rules/found_subsidiary_action.h"
-#include "rules/log_html_sanitiser.h"
-#include "rules/output_file.h"
-#include "rules/rename_action.h"
-#include "rules/save_file.h"
-#include "rules/sell_holding_action.h"
-#include "rules/takeover_action.h"
-#include "rules/upgrade_action.h"
+#include "actions/action_flow.h"
+#include "actions/build_action.h"
+#include "actions/buy_lot_action.h"
+#include "actions/found_subsidiary_action.h"
+#include "save/log_html_sanitiser.h"
+#include "save/output_file.h"
+#include "actions/rename_action.h"
+#include "save/save_file.h"
+#include "actions/sell_holding_action.h"
+#include "actions/takeover_action.h"
+#include "actions/upgrade_action.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "page_stack.h"
 #include "recording_music.h"
 #include "scripted_prompt.h"
-#include "ui/ending_screen.h"
-#include "ui/game_screen.h"
-#include "ui/title_screen.h"
+#include "ui/pages/ending_screen.h"
+#include "ui/pages/game_screen.h"
+#include "ui/pages/title_screen.h"
 
 #include <QApplication>
 #include <QComboBox>

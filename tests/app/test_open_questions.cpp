@@ -3,14 +3,14 @@
 #include "model/resource_path.h"
 #include "page_stack.h"
 #include "recording_music.h"
-#include "rules/buy_lot_action.h"
-#include "rules/save_encoder.h"
-#include "rules/save_file.h"
-#include "rules/save_state.h"
+#include "actions/buy_lot_action.h"
+#include "save/save_encoder.h"
+#include "save/save_file.h"
+#include "save/save_state.h"
 #include "scripted_prompt.h"
-#include "ui/ending_screen.h"
-#include "ui/game_screen.h"
-#include "ui/map_tile.h"
+#include "ui/pages/ending_screen.h"
+#include "ui/pages/game_screen.h"
+#include "ui/map/map_tile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // decodes through the game's own media back end to music of the right length and level
 // that loops without a step, and the credits roll draws the makers' logos.
 #include "model/resource_path.h"
-#include "ui/credits_data.h"
-#include "ui/ending_screen.h"
+#include "ui/pages/credits_data.h"
+#include "ui/pages/ending_screen.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>

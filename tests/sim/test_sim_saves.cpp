@@ -2,7 +2,7 @@
 #include "model/game.h"
 #include "scripted_prompt.h"
 #include "sim/simulator.h"
-#include "ui/game_screen.h"
+#include "ui/pages/game_screen.h"
 
 #include <QDir>
 #include <QFile>

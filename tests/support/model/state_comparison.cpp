@@ -1,7 +1,7 @@
 #include "state_comparison.h"
 
 #include "model/game.h"
-#include "rules/save_state.h"
+#include "save/save_state.h"
 
 #include <QHash>
 #include <bit>

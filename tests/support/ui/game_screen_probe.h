@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/game_screen.h"
-#include "ui/log_view.h"
+#include "ui/pages/game_screen.h"
+#include "ui/widgets/log_view.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "page_fixture.h"
 
-#include "ui/company_card.h"
-#include "ui/map_tile.h"
+#include "ui/cards/company_card.h"
+#include "ui/map/map_tile.h"
 
 #include <QPushButton>
 #include <QTextBlock>

@@ -3,7 +3,7 @@
 #include "game_screen_probe.h"
 #include "scripted_prompt.h"
 #include "scripted_random.h"
-#include "ui/game_screen.h"
+#include "ui/pages/game_screen.h"
 
 #include <QColor>
 #include <QString>

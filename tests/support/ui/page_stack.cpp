@@ -1,7 +1,7 @@
 #include "page_stack.h"
 
-#include "ui/game_screen.h"
-#include "ui/title_screen.h"
+#include "ui/pages/game_screen.h"
+#include "ui/pages/title_screen.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/music.h"
+#include "ui/pages/music.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/prompt.h"
+#include "ui/prompts/prompt.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "map_snapshot.h"
 
 #include "model/game.h"
-#include "ui/map_tile.h"
+#include "ui/map/map_tile.h"
 
 #include <QPainter>
 

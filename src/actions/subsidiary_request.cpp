@@ -1,0 +1,1 @@
+#include "actions/subsidiary_request.h"

@@ -1,1 +1,0 @@
-#include "rules/subsidiary_request.h"

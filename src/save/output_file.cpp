@@ -1,0 +1,95 @@
+#include "save/output_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file a write to `path` ends up in: a symbolic link's target (through a chain of links),
+// otherwise the path itself.
+QString written_file(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical; // a dangling link: its target
+}
+
+} // namespace
+
+QString OutputFile::path_problem(const QString& path)
+{
+    if (path.isEmpty())
+        return u"ファイル名がありません"_s;
+    const QFileInfo target(written_file(path));
+    if (target.exists() && !target.isFile())
+        return u"%1 は通常のファイルではありません"_s.arg(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return u"フォルダ %1 がありません"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+    return {};
+}
+
+OutputFile::OutputFile(const QString& path) : path_(path) {}
+
+OutputFile::~OutputFile()
+{
+    if (file_ && file_->isOpen())
+        file_->cancelWriting();
+}
+
+bool OutputFile::fail(const QString& reason)
+{
+    if (error_.isEmpty())
+        error_ = reason;
+    if (file_ && file_->isOpen())
+        file_->cancelWriting();
+    return false;
+}
+
+bool OutputFile::open()
+{
+    if (const QString problem = path_problem(path_); !problem.isEmpty())
+        return fail(problem);
+    file_ = std::make_unique<QSaveFile>(written_file(path_));
+    // Unbuffered, so a write that does not fit fails at once with the system's reason instead
+    // of later, inside the commit, as an unknown error.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file_->errorString());
+    return true;
+}
+
+bool OutputFile::write(const QByteArray& bytes)
+{
+    if (!error_.isEmpty() || !file_ || !file_->isOpen())
+        return fail(u"ファイルが開かれていません"_s);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file_->write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return fail(file_->errorString());
+        done += qsizetype(n);
+    }
+    return true;
+}
+
+bool OutputFile::commit()
+{
+    if (!error_.isEmpty() || !file_ || !file_->isOpen())
+        return fail(u"ファイルが開かれていません"_s);
+    if (!file_->commit())
+        return fail(file_->errorString());
+    return true;
+}
+
+QString write_output_file(const QString& path, const QByteArray& bytes)
+{
+    OutputFile file(path);
+    if (file.open() && file.write(bytes))
+        file.commit();
+    return file.error();
+}

@@ -1,0 +1,103 @@
+#include "save/save_file.h"
+
+#include "model/game.h"
+#include "save/save_apply.h"
+#include "save/save_decoder.h"
+#include "save/save_encoder.h"
+#include "save/output_file.h"
+#include "save/save_limits.h"
+#include "save/save_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+QString save_file_path(const QString& directory)
+{
+    return QDir(directory).filePath(QLatin1StringView(SAVE_FILE_NAME));
+}
+
+QString save_file_path()
+{
+    return save_file_path(QDir::currentPath());
+}
+
+bool save_file_exists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+QString write_save_file(const QString& path, const QByteArray& bytes)
+{
+    return write_output_file(path, bytes);
+}
+
+SaveFileRead read_save_file(const QString& path)
+{
+    SaveFileRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = SaveFileStatus::missing;
+        result.error = u"セーブファイルが見つかりません"_s;
+        return result;
+    }
+    // Only a plain file: a directory cannot be read, and a pipe or device could block or
+    // never end.
+    if (!info.isFile()) {
+        result.error = u"%1 は通常のファイルではありません"_s.arg(path);
+        return result;
+    }
+    const QString too_large = u"ファイルが %1 MB を超えます"_s.arg(SaveLimits::MAX_FILE_BYTES >> 20);
+    if (info.size() > SaveLimits::MAX_FILE_BYTES) {
+        result.error = too_large;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.bytes.clear();
+        return result;
+    }
+    if (result.bytes.size() > SaveLimits::MAX_FILE_BYTES) {
+        result.error = too_large;
+        result.bytes.clear();
+        return result;
+    }
+    result.status = SaveFileStatus::ok;
+    return result;
+}
+
+QString save_game_file(const QString& path, const Game& game, const QString& logs)
+{
+    const SaveEncoding encoding = encode_save(SaveState::of(game, logs));
+    if (!encoding.ok())
+        return encoding.error;
+    return write_save_file(path, encoding.bytes);
+}
+
+SaveFileLoad load_game_file(const QString& path, Game& game)
+{
+    SaveFileLoad result;
+    SaveFileRead read = read_save_file(path);
+    result.status = read.status;
+    if (read.status != SaveFileStatus::ok) {
+        result.error = read.error;
+        return result;
+    }
+    SaveDecoding decoding = decode_save(read.bytes);
+    if (!decoding.ok()) {
+        result.status = SaveFileStatus::failed;
+        result.error = decoding.error;
+        return result;
+    }
+    result.logs = decoding.record->logs;
+    apply_save_record(game, std::move(*decoding.record));
+    return result;
+}

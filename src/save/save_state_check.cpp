@@ -1,0 +1,292 @@
+#include "save/save_state_check.h"
+
+#include "model/game.h"
+#include "save/save_limits.h"
+#include "save/save_state.h"
+
+#include <QHash>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Index = QHash<const Company*, int>;
+
+QString company_path(int i)
+{
+    return u"companies[%1]"_s.arg(i);
+}
+
+bool amount_ok(Money amount)
+{
+    return amount >= -SaveLimits::MAX_AMOUNT && amount <= SaveLimits::MAX_AMOUNT;
+}
+
+QString amount_problem(const QString& path, Money amount)
+{
+    if (amount_ok(amount))
+        return {};
+    return u"%1: 金額 %2 が範囲外です (±%3 まで)"_s.arg(path, format_money(amount),
+                                                       format_money(SaveLimits::MAX_AMOUNT));
+}
+
+// Colours go into style sheets and rich text, so only "#rgb" and "#rrggbb" are taken.
+bool color_ok(const QString& color)
+{
+    if (color.size() != 4 && color.size() != 7)
+        return false;
+    if (color[0] != u'#')
+        return false;
+    for (qsizetype i = 1; i < color.size(); ++i) {
+        const char16_t c = color[i].unicode();
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
+                         (c >= u'A' && c <= u'F');
+        if (!hex)
+            return false;
+    }
+    return true;
+}
+
+QString by_type_problem(const QString& path, const ByType& values)
+{
+    for (FacilityKey key : FACILITY_KEYS) {
+        const QString p = amount_problem(path + u'.' + facility(key).key, values[size_t(index_of(key))]);
+        if (!p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+// One side of a company's holdings. Only other companies' shares are held, and of one
+// company no more than its 1,000 shares in all: with that, a holder's stock assets stay an
+// amount whatever the prices.
+QString holdings_problem(const QString& path, const Company& self, const Holdings& holdings,
+                         const Index& index, bool own_shares)
+{
+    Index seen;
+    qint64 total = 0;
+    for (const auto& [other, count] : holdings) {
+        if (!index.contains(other))
+            return u"%1: 一覧にない会社を指しています"_s.arg(path);
+        if (other == &self)
+            return u"%1: 自社の株を保有しています"_s.arg(path);
+        const int at = index.value(other);
+        if (seen.contains(other))
+            return u"%1: %2 が二度記載されています"_s.arg(path, company_path(at));
+        seen.insert(other, at);
+        if (count < 0 || count > Company::SHARES)
+            return u"%1: %2 の株数 %3 が 0 から %4 の範囲外です"_s.arg(path, company_path(at))
+                .arg(count)
+                .arg(Company::SHARES);
+        total += count;
+    }
+    if (own_shares && total > Company::SHARES)
+        return u"%1: 保有されている株数の合計 %2 が %3 株を超えます"_s.arg(path).arg(total).arg(
+            Company::SHARES);
+    return {};
+}
+
+QString company_problem(const Company& c, int i, const Index& index)
+{
+    const QString path = company_path(i);
+    // The message names the length, never a name of a megabyte.
+    if (c.name.size() > Company::MAX_CARRIED_NAME_LENGTH)
+        return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path)
+            .arg(c.name.size())
+            .arg(Company::MAX_CARRIED_NAME_LENGTH);
+    if (!color_ok(c.color))
+        return u"%1.color: 色 \"%2\" は #rgb か #rrggbb ではありません"_s.arg(path, c.color);
+    if (c.shares_outstanding != Company::SHARES)
+        return u"%1.shares_outstanding: 発行済株式数は %2 でなければなりません"_s.arg(path).arg(
+            Company::SHARES);
+
+    const std::pair<const char*, Money> amounts[] = {
+        {"cash", c.cash},
+        {"building_assets", c.building_assets},
+        {"stock_assets", c.stock_assets},
+        {"total_assets", c.total_assets},
+        {"monthly_sales", c.monthly_sales},
+        {"monthly_cost", c.monthly_cost},
+        {"monthly_profit", c.monthly_profit},
+        {"current_year_sales", c.current_year_sales},
+        {"current_year_profit", c.current_year_profit},
+        {"last_year_profit", c.last_year_profit},
+    };
+    for (const auto& [name, amount] : amounts) {
+        const QString p = amount_problem(path + u'.' + QLatin1StringView(name), amount);
+        if (!p.isEmpty())
+            return p;
+    }
+    // A price times a full holding of 1,000 shares must stay an amount.
+    const std::pair<const char*, Money> prices[] = {
+        {"stock_price", c.stock_price},
+        {"last_month_stock_price", c.last_month_stock_price},
+    };
+    for (const auto& [name, price] : prices) {
+        if (price < 0 || price > SaveLimits::MAX_STOCK_PRICE)
+            return u"%1.%2: 株価 %3 が 0 から %4 の範囲外です"_s.arg(
+                path, QLatin1StringView(name), format_money(price),
+                format_money(SaveLimits::MAX_STOCK_PRICE));
+    }
+
+    if (c.parent_company) {
+        if (!index.contains(c.parent_company))
+            return u"%1.parent_company: 一覧にない会社を指しています"_s.arg(path);
+        if (c.parent_company == &c)
+            return u"%1.parent_company: 自分自身を親会社にしています"_s.arg(path);
+    }
+    if (QString p = holdings_problem(path + u".owned_shares"_s, c, c.owned_shares, index, true);
+        !p.isEmpty())
+        return p;
+    if (QString p = holdings_problem(path + u".portfolio"_s, c, c.portfolio, index, false);
+        !p.isEmpty())
+        return p;
+
+    if (c.bankruptcy_count < 0 || c.bankruptcy_count > SaveLimits::MAX_BANKRUPTCY_COUNT)
+        return u"%1.bankruptcy_count: %2 は範囲外です"_s.arg(path).arg(c.bankruptcy_count);
+
+    for (Resource r : RESOURCES) {
+        const ResourceRecord& rec = c.res(r);
+        const QString rpath = path + u".res_stats."_s + RESOURCE_KEYS[size_t(r)];
+        const std::pair<const char*, qint64> fields[] = {
+            {"prod", rec.prod}, {"cons", rec.cons}, {"net", rec.net}, {"trade_pl", rec.trade_pl}};
+        for (const auto& [name, value] : fields) {
+            const QString p = amount_problem(rpath + u'.' + QLatin1StringView(name), value);
+            if (!p.isEmpty())
+                return p;
+        }
+    }
+
+    if (c.history.size() > size_t(Company::HISTORY_YEARS))
+        return u"%1.history: %2 年分あります (最大 %3 年)"_s.arg(path)
+            .arg(c.history.size())
+            .arg(Company::HISTORY_YEARS);
+    for (size_t h = 0; h < c.history.size(); ++h) {
+        const YearRecord& y = c.history[h];
+        const QString hpath = u"%1.history[%2]"_s.arg(path).arg(h);
+        if (y.year < START_YEAR || y.year > SaveLimits::MAX_YEAR)
+            return u"%1.year: 年 %2 が範囲外です"_s.arg(hpath).arg(y.year);
+        if (QString p = amount_problem(hpath + u".assets"_s, y.assets); !p.isEmpty())
+            return p;
+        if (QString p = amount_problem(hpath + u".sales"_s, y.sales); !p.isEmpty())
+            return p;
+        if (QString p = by_type_problem(hpath + u".profit_by_type"_s, y.profit_by_type); !p.isEmpty())
+            return p;
+    }
+    if (QString p = by_type_problem(path + u".current_year_profit_by_type"_s,
+                                    c.current_year_profit_by_type);
+        !p.isEmpty())
+        return p;
+    return by_type_problem(path + u".current_year_sales_by_type"_s, c.current_year_sales_by_type);
+}
+
+// While a holding lasts both ledgers carry the same count; an ended holding leaves 0 in the
+// target's owned_shares and nothing in the holder's portfolio. Each target's two sides are
+// laid side by side in a table by holder, so even a file full of holdings is one pass.
+QString agreement_problem(const std::vector<std::unique_ptr<Company>>& companies, const Index& index)
+{
+    const size_t n = companies.size();
+    // For each target, the (holder, count) entries the holders' portfolios claim.
+    std::vector<std::vector<std::pair<int, int>>> claimed(n);
+    for (size_t h = 0; h < n; ++h) {
+        for (const auto& [target, count] : companies[h]->portfolio)
+            claimed[size_t(index.value(target))].push_back({int(h), count});
+    }
+    constexpr int NONE = -1; // share counts are never negative here
+    std::vector<int> owned(n, NONE);
+    std::vector<int> held(n, NONE);
+    for (size_t t = 0; t < n; ++t) {
+        const Company* target = companies[t].get();
+        for (const auto& [holder, count] : target->owned_shares)
+            owned[size_t(index.value(holder))] = count;
+        for (const auto& [h, count] : claimed[t])
+            held[size_t(h)] = count;
+
+        QString problem;
+        for (const auto& [h, count] : claimed[t]) {
+            if (owned[size_t(h)] != count) {
+                problem = u"%1.portfolio: %2 の %3 株が %2.owned_shares と一致しません"_s
+                              .arg(company_path(h), company_path(int(t)))
+                              .arg(count);
+                break;
+            }
+        }
+        for (const auto& [holder, count] : target->owned_shares) {
+            const int h = index.value(holder);
+            if (problem.isEmpty() && count != 0 && held[size_t(h)] != count)
+                problem = u"%1.owned_shares: %2 の %3 株が %2.portfolio と一致しません"_s
+                              .arg(company_path(int(t)), company_path(h))
+                              .arg(count);
+            owned[size_t(h)] = NONE;
+        }
+        for (const auto& [h, count] : claimed[t])
+            held[size_t(h)] = NONE;
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+QString cells_problem(const std::vector<Cell>& cells)
+{
+    if (cells.size() != size_t(Game::ROWS * Game::COLS))
+        return u"map: マスの数が %1 ではありません"_s.arg(Game::ROWS * Game::COLS);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        if (cell.level < 1 || cell.level > MAX_LEVEL)
+            return u"map[%1][%2].level: レベル %3 は 1 から %4 の範囲外です"_s
+                .arg(i / Game::COLS)
+                .arg(i % Game::COLS)
+                .arg(cell.level)
+                .arg(MAX_LEVEL);
+    }
+    return {};
+}
+
+} // namespace
+
+QString save_state_problem(const SaveState& state)
+{
+    if (state.month < 1 || state.month > 12)
+        return u"month: 月 %1 は 1 から 12 の範囲外です"_s.arg(state.month);
+    if (state.year < START_YEAR || state.year > SaveLimits::MAX_YEAR)
+        return u"year: 年 %1 が範囲外です"_s.arg(state.year);
+    if (!std::isfinite(state.economy) || state.economy < SaveLimits::MIN_ECONOMY ||
+        state.economy > SaveLimits::MAX_ECONOMY)
+        return u"economy: 景気係数 %1 は 0.8 から 1.2 の範囲外です"_s.arg(state.economy);
+
+    if (!state.companies || !state.cells)
+        return u"セーブデータが不完全です"_s;
+    const auto& companies = *state.companies;
+    if (companies.empty() || companies.size() > size_t(SaveLimits::MAX_COMPANIES))
+        return u"companies: 会社の数 %1 は 1 から %2 の範囲外です"_s.arg(companies.size()).arg(
+            SaveLimits::MAX_COMPANIES);
+
+    Index index;
+    int players = 0;
+    for (size_t i = 0; i < companies.size(); ++i) {
+        const Company* c = companies[i].get();
+        if (!c)
+            return u"%1: 会社がありません"_s.arg(company_path(int(i)));
+        if (index.contains(c))
+            return u"%1: %2 と同じ会社です"_s.arg(company_path(int(i)), company_path(index.value(c)));
+        index.insert(c, int(i));
+        players += c->is_player ? 1 : 0;
+    }
+    if (!state.player || !index.contains(state.player))
+        return u"player_idx: プレイヤーの会社が一覧にありません"_s;
+    if (!state.player->is_player)
+        return u"player_idx: %1 は is_player ではありません"_s.arg(
+            company_path(index.value(state.player)));
+    if (players != 1)
+        return u"companies: is_player の会社が %1 社あります (1 社でなければなりません)"_s.arg(players);
+
+    for (size_t i = 0; i < companies.size(); ++i) {
+        if (QString p = company_problem(*companies[i], int(i), index); !p.isEmpty())
+            return p;
+    }
+    if (QString p = agreement_problem(companies, index); !p.isEmpty())
+        return p;
+    return cells_problem(*state.cells);
+}

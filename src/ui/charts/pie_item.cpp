@@ -1,0 +1,241 @@
+#include "ui/charts/pie_item.h"
+
+#include <QFontMetrics>
+#include <QGraphicsWidget>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStaticText plain_text(const QString& text, const QFont& font)
+{
+    QStaticText out(text);
+    out.setTextFormat(Qt::PlainText); // company names are shown as typed
+    out.setPerformanceHint(QStaticText::AggressiveCaching);
+    out.prepare(QTransform(), font);
+    return out;
+}
+
+QString share_text(Money value, Money total)
+{
+    const double share = total > 0 ? double(value) / double(total) * 100.0 : 0.0;
+    return QString::number(share, 'f', 1) + u"%"_s;
+}
+
+Money total_of(const std::vector<ChartEntry>& slices)
+{
+    Money total = 0;
+    for (const ChartEntry& slice : slices)
+        total += slice.value;
+    return total;
+}
+
+// Spreads labels wanted at `wanted` (tops, in order down the page) so that none is
+// closer than `pitch` to the next and all stay within [top, bottom - pitch].
+std::vector<qreal> spread(std::vector<qreal> wanted, qreal pitch, qreal top, qreal bottom)
+{
+    for (size_t i = 1; i < wanted.size(); ++i)
+        wanted[i] = std::max(wanted[i], wanted[i - 1] + pitch);
+    if (!wanted.empty() && wanted.back() > bottom - pitch) {
+        wanted.back() = bottom - pitch;
+        for (size_t i = wanted.size() - 1; i-- > 0;)
+            wanted[i] = std::min(wanted[i], wanted[i + 1] - pitch);
+    }
+    if (!wanted.empty() && wanted.front() < top) {
+        // More names than fit: keep the order and the top edge, let them touch.
+        const qreal step = wanted.size() > 1
+                               ? std::min(pitch, (bottom - top - pitch) / qreal(wanted.size() - 1))
+                               : pitch;
+        for (size_t i = 0; i < wanted.size(); ++i)
+            wanted[i] = top + step * qreal(i);
+    }
+    return wanted;
+}
+}
+
+PieItem::PieItem(QGraphicsItem* parent) : QGraphicsItem(parent)
+{
+}
+
+void PieItem::prepare_label(size_t i, bool name_changed)
+{
+    // Texts are laid out again only when they change: a monthly refresh mostly moves shares.
+    Label& label = labels_[i];
+    if (name_changed || label.name.text().isEmpty())
+        label.name = plain_text(
+            QFontMetrics(font_).elidedText(slices_[i].label, Qt::ElideRight, name_room()), font_);
+    const QString share = share_text(slices_[i].value, total_of(slices_));
+    if (name_changed || label.share.text() != share) {
+        label.share = plain_text(share, font_);
+        label.name_and_share = plain_text(label.name.text() + u' ' + share, font_);
+    }
+}
+
+void PieItem::set_slices(const std::vector<ChartEntry>& slices)
+{
+    if (slices == slices_)
+        return;
+    const std::vector<ChartEntry> before = std::move(slices_);
+    slices_ = slices;
+    labels_.resize(slices_.size());
+    for (size_t i = 0; i < slices_.size(); ++i)
+        prepare_label(i, i >= before.size() || before[i].label != slices_[i].label);
+    update();
+}
+
+void PieItem::set_area(const QRectF& area)
+{
+    if (area == area_)
+        return;
+    prepareGeometryChange();
+    const int room = name_room();
+    area_ = area;
+    if (name_room() != room) {
+        for (size_t i = 0; i < labels_.size(); ++i)
+            prepare_label(i, true);
+    }
+}
+
+int PieItem::name_room() const
+{
+    // A quarter of the width on each side for the names, the middle half for the pie.
+    return std::clamp(int(area_.width() / 4) - int(NAME_GAP), 60, NAME_WIDTH);
+}
+
+void PieItem::set_font(const QFont& font)
+{
+    font_ = font;
+    for (size_t i = 0; i < labels_.size(); ++i)
+        prepare_label(i, true);
+    update();
+}
+
+QStringList PieItem::share_texts() const
+{
+    QStringList out;
+    for (const Label& label : labels_)
+        out << label.share.text();
+    return out;
+}
+
+std::vector<qreal> PieItem::spans() const
+{
+    const Money total = total_of(slices_);
+    std::vector<qreal> out;
+    for (const ChartEntry& slice : slices_)
+        out.push_back(total > 0 ? 360.0 * qreal(slice.value) / qreal(total) : 0.0);
+    return out;
+}
+
+QRectF PieItem::circle() const
+{
+    // Room on both sides for the widest name column.
+    qreal widest = 0;
+    for (const Label& label : labels_)
+        widest = std::max(widest, label.name_and_share.size().width());
+    const qreal by_height = area_.height() * SIZE / 2;
+    const qreal by_width = (area_.width() - 2 * (widest + NAME_GAP * 1.5)) / 2;
+    const qreal radius = std::max<qreal>(20, std::min(by_height, by_width));
+    const QPointF centre = area_.center();
+    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
+}
+
+std::vector<PieItem::Placement> PieItem::placements() const
+{
+    std::vector<Placement> out(slices_.size());
+    if (slices_.empty() || area_.isEmpty())
+        return out;
+    const QRectF round = circle();
+    const QPointF centre = round.center();
+    const qreal radius = round.width() / 2;
+    const qreal pitch = QFontMetrics(font_).height() + 2;
+    const std::vector<qreal> span = spans();
+
+    // Each side's names in order down the page, then spread so none touches the next.
+    std::vector<size_t> sides[2];
+    std::vector<QPointF> direction(slices_.size());
+    qreal start = 90;
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        const qreal middle = qDegreesToRadians(start + span[i] / 2);
+        start += span[i];
+        direction[i] = QPointF(std::cos(middle), -std::sin(middle));
+        sides[direction[i].x() >= 0 ? 0 : 1].push_back(i);
+    }
+    const qreal top = std::min(area_.top(), round.top() - pitch);
+    const qreal bottom = std::max(area_.bottom(), round.bottom() + pitch);
+    for (int side = 0; side < 2; ++side) {
+        std::vector<size_t>& order = sides[side];
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return direction[a].y() < direction[b].y(); });
+        std::vector<qreal> wanted;
+        for (size_t i : order)
+            wanted.push_back(centre.y() + direction[i].y() * radius * 1.15 - pitch / 2);
+        const std::vector<qreal> tops = spread(wanted, pitch, top, bottom);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t i = order[k];
+            Placement& p = out[i];
+            // The share goes inside when the slice is wide enough there to hold it.
+            const qreal chord = 2 * SHARE_AT * radius * std::sin(qDegreesToRadians(span[i]) / 2);
+            const bool inside = span[i] < 180 ? chord >= labels_[i].share.size().width() + 6
+                                              : true;
+            const QSizeF size = (inside ? labels_[i].name : labels_[i].name_and_share).size();
+            p.edge = centre + direction[i] * radius;
+            const qreal y = tops[k] + pitch / 2;
+            const qreal column = side == 0 ? centre.x() + radius + NAME_GAP
+                                           : centre.x() - radius - NAME_GAP;
+            p.elbow = QPointF(column + (side == 0 ? -NAME_GAP / 2 : NAME_GAP / 2), y);
+            p.name = QRectF(side == 0 ? column : column - size.width(), y - size.height() / 2,
+                            size.width(), size.height());
+            if (inside) {
+                const QSizeF share = labels_[i].share.size();
+                const QPointF at = centre + direction[i] * radius * SHARE_AT;
+                p.share = QRectF(at - QPointF(share.width(), share.height()) / 2, share);
+            }
+        }
+    }
+    return out;
+}
+
+QRectF PieItem::boundingRect() const
+{
+    // Names stand outside the pie and may reach anywhere in the chart.
+    if (const QGraphicsWidget* chart = parentWidget())
+        return chart->rect();
+    return area_;
+}
+
+void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (total_of(slices_) <= 0 || area_.isEmpty())
+        return;
+    const QRectF round = circle();
+    const std::vector<qreal> span = spans();
+    const std::vector<Placement> places = placements();
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(Qt::white, 1));
+    // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
+    qreal start = 90;
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        painter->setBrush(QColor(slices_[i].color));
+        painter->drawPie(round, qRound(start * 16), qRound(span[i] * 16));
+        start += span[i];
+    }
+
+    for (size_t i = 0; i < slices_.size(); ++i) {
+        const Placement& p = places[i];
+        const bool left = p.name.right() < round.center().x();
+        const QPointF end(left ? p.name.right() + 2 : p.name.left() - 2, p.elbow.y());
+        painter->setPen(QPen(QColor(0x75, 0x75, 0x75), 1));
+        painter->drawPolyline(QList<QPointF>{p.edge, p.elbow, end});
+        painter->setPen(Qt::black);
+        painter->drawStaticText(p.name.topLeft(),
+                                p.share.isEmpty() ? labels_[i].name_and_share : labels_[i].name);
+        if (!p.share.isEmpty())
+            painter->drawStaticText(p.share.topLeft(), labels_[i].share);
+    }
+    painter->restore();
+}

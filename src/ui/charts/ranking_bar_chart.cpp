@@ -1,0 +1,150 @@
+#include "ui/charts/ranking_bar_chart.h"
+
+#include "ui/charts/chart_font.h"
+
+#include <QBarCategoryAxis>
+#include <QFontMetrics>
+#include <QBarSet>
+#include <QChart>
+#include <QHorizontalStackedBarSeries>
+#include <QLegend>
+#include <QCursor>
+#include <QSet>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The category axis needs distinct names; two companies may share one, so later
+// namesakes get invisible zero-width spaces appended.
+QStringList distinct(const QStringList& names)
+{
+    QSet<QString> seen;
+    QStringList out;
+    for (QString name : names) {
+        while (seen.contains(name))
+            name += QChar(0x200B);
+        seen.insert(name);
+        out << name;
+    }
+    return out;
+}
+}
+
+int RankingBarChart::height_for_names(qsizetype count) const
+{
+    const int line = QFontMetrics(chart_font(TICK_POINTS)).height();
+    const int chrome = QFontMetrics(chart_font(TITLE_POINTS)).height()
+                       + QFontMetrics(chart_font(LABEL_POINTS)).height() + line + 48;
+    return chrome + int(count) * (line + 6);
+}
+
+RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400), parent)
+{
+    QChart* c = chart();
+    c->legend()->setVisible(false);
+
+    // A bar set has one colour for all its bars, so every rank gets a set of its own
+    // that is non-zero only in its own category; stacking keeps each bar full width.
+    series_ = new QHorizontalStackedBarSeries;
+    series_->setBarWidth(0.8);
+    c->addSeries(series_);
+
+    names_ = new QBarCategoryAxis;
+    style_axis(names_, QString());
+    names_->setTruncateLabels(false);
+    set_dotted_grid(names_, false);
+    c->addAxis(names_, Qt::AlignLeft);
+    series_->attachAxis(names_);
+
+    connect(series_, &QHorizontalStackedBarSeries::hovered, this,
+            [this](bool over, int, QBarSet* set) {
+                const qsizetype rank = series_->barSets().indexOf(set);
+                if (over && rank >= 0 && rank < full_names_.size())
+                    QToolTip::showText(QCursor::pos(), full_names_[rank], this);
+                else
+                    QToolTip::hideText();
+            });
+
+    values_ = new MoneyAxis;
+    style_axis(values_, QString());
+    set_dotted_grid(values_, true);
+    c->addAxis(values_, Qt::AlignBottom);
+    series_->attachAxis(values_);
+}
+
+void RankingBarChart::show_ranking(const QString& title, const QString& value_label,
+                                   const std::vector<ChartEntry>& bars)
+{
+    set_title(title);
+    if (values_->titleText() != value_label)
+        values_->setTitleText(value_label);
+
+    const qsizetype n = qsizetype(bars.size());
+    QList<QBarSet*> sets = series_->barSets();
+    while (sets.size() < n) {
+        auto* set = new QBarSet(QString());
+        set->setPen(Qt::NoPen);
+        series_->append(set);
+        sets.append(set);
+    }
+    while (sets.size() > n) {
+        series_->remove(sets.takeLast()); // deletes the set
+    }
+
+    full_names_.clear();
+    for (const ChartEntry& bar : bars)
+        full_names_ << bar.label;
+    const int height = std::max(MINIMUM_HEIGHT, height_for_names(n));
+    if (minimumHeight() != height)
+        setMinimumHeight(height);
+
+    qreal largest = 0;
+    for (qsizetype rank = 0; rank < n; ++rank) {
+        const ChartEntry& bar = bars[size_t(rank)];
+        QList<qreal> row(n, 0);
+        row[n - 1 - rank] = qreal(bar.value);
+        assign_values(sets[rank], row);
+        const QColor color(bar.color);
+        if (sets[rank]->color() != color)
+            sets[rank]->setColor(color);
+        largest = std::max(largest, qreal(bar.value));
+    }
+    set_names();
+    values_->set_span(0, largest);
+    keep_room_for_last_tick();
+}
+
+void RankingBarChart::keep_room_for_last_tick()
+{
+    const QStringList ticks = values_->tick_labels();
+    const int half = ticks.isEmpty()
+                         ? 0
+                         : QFontMetrics(values_->labelsFont()).horizontalAdvance(ticks.last()) / 2 + 2;
+    QMargins margins = chart()->margins();
+    if (margins.right() != std::max(MARGIN, half)) {
+        margins.setRight(std::max(MARGIN, half));
+        chart()->setMargins(margins);
+    }
+}
+
+void RankingBarChart::resizeEvent(QResizeEvent* event)
+{
+    ChartCanvas::resizeEvent(event);
+    set_names();
+}
+
+void RankingBarChart::set_names()
+{
+    // The chart gives its names at most about a third of its width; longer ones are cut
+    // short here, where the ellipsis shows, rather than by the chart at the window's edge.
+    const int room = std::min(NAME_WIDTH, width() / 3);
+    const QFontMetrics metrics(names_->labelsFont());
+    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    QStringList names;
+    for (qsizetype rank = full_names_.size() - 1; rank >= 0; --rank)
+        names << plain(metrics.elidedText(full_names_[rank], Qt::ElideRight, room));
+    names = distinct(names);
+    if (names_->categories() != names)
+        names_->setCategories(names);
+}

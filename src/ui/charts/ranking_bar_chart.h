@@ -1,0 +1,45 @@
+#pragma once
+
+#include "stats/chart_entry.h"
+#include "ui/charts/chart_canvas.h"
+#include "ui/charts/money_axis.h"
+
+#include <vector>
+
+class QBarCategoryAxis;
+class QHorizontalStackedBarSeries;
+
+// Horizontal bars, rank 1 at the top, each bar in its own colour, named on the left.
+class RankingBarChart : public ChartCanvas {
+    Q_OBJECT
+public:
+    explicit RankingBarChart(QWidget* parent = nullptr);
+
+    void show_ranking(const QString& title, const QString& value_label,
+                      const std::vector<ChartEntry>& bars);
+
+    QHorizontalStackedBarSeries* series() const { return series_; }
+    // Names bottom to top, as the axis holds them.
+    QBarCategoryAxis* name_axis() const { return names_; }
+    MoneyAxis* value_axis() const { return values_; }
+
+    // The widest a name may grow before it is cut short with an ellipsis.
+    static constexpr int NAME_WIDTH = 180;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The axis names from the full ones, cut to fit the chart's width.
+    void set_names();
+    // The last tick's label stands centred on the plot's right edge, and the chart keeps
+    // no room for its right half by itself.
+    void keep_room_for_last_tick();
+    // Title, ticks and axis title, and a line with a little air for every name.
+    int height_for_names(qsizetype count) const;
+
+    QHorizontalStackedBarSeries* series_ = nullptr;
+    QBarCategoryAxis* names_ = nullptr;
+    MoneyAxis* values_ = nullptr;
+    QStringList full_names_; // rank 1 first, for the tooltip of a bar whose name is cut
+};

@@ -1,0 +1,413 @@
+#include "ui/pages/game_screen.h"
+
+#include "save/log_html_sanitiser.h"
+#include "actions/victory.h"
+#include "ui/charts/analysis_tab.h"
+#include "ui/charts/industry_ranking_tab.h"
+#include "ui/charts/market_comparison_tab.h"
+
+#include "ui/widgets/compact_tab_widget.h"
+#include "ui/widgets/eliding_label.h"
+#include "ui/widgets/emoji_text.h"
+#include "ui/widgets/group_title_style.h"
+#include "ui/widgets/log_view.h"
+#include "ui/map/map_tile.h"
+#include "ui/prompts/message_box_prompt.h"
+#include "ui/pages/music.h"
+#include "ui/prompts/page_prompt.h"
+#include "ui/cards/resource_panel.h"
+#include "ui/widgets/restyle.h"
+#include "ui/map/terrain_legend.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The width `label` needs for the longest of `texts` in the look `style` gives it.
+int widest_text(QLabel* label, const QString& style, const QStringList& texts)
+{
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setStyleSheet(style);
+    int widest = 0;
+    for (const QString& text : texts) {
+        probe.setText(text);
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    return widest + 4;
+}
+}
+
+GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
+                       std::unique_ptr<Random> random, Prompt* prompt, Music* music)
+    : QWidget(parent),
+      game_(std::make_unique<Game>(player_name, start_cash, std::move(random))),
+      prompt_(prompt)
+{
+    if (!prompt_) {
+        own_prompt_ = std::make_unique<MessageBoxPrompt>();
+        prompt_ = own_prompt_.get();
+    }
+    // Every box goes through the page's own prompt, so leaving the page closes them all.
+    page_prompt_ = std::make_unique<PagePrompt>(*prompt_);
+    prompt_ = page_prompt_.get();
+
+    // A new game stands paused until a speed button is pressed.
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &GameScreen::process_month);
+    current_speed_str = u"停止"_s;
+
+    group_title_style_ = new GroupTitleStyle;
+    group_title_style_->setParent(this);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* root = new QVBoxLayout(this);
+    build_top_row(root);
+    build_victory_group(root);
+    build_log_group(root);
+    connect_game();
+    install_shortcuts();
+
+    update_ui();
+    update_zoom_visuals();
+    add_log(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(player_name, format_money(start_cash)), u"blue"_s);
+    add_log(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s, u"black"_s);
+
+    if (music)
+        music->play(u"bgm_game.mp3"_s, true);
+
+    // Last, so adding the tabs drew no chart.
+    connect(tabs, &QTabWidget::currentChanged, this, &GameScreen::on_tab_changed);
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::build_top_row(QVBoxLayout* root)
+{
+    auto* top_row = new QHBoxLayout;
+    root->addLayout(top_row, 4);
+    build_map(top_row);
+    build_right_panel(top_row);
+}
+
+void GameScreen::build_right_panel(QHBoxLayout* top_row)
+{
+    auto* right = new QWidget(this);
+    right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* panel = new QVBoxLayout(right);
+    top_row->addWidget(right, 2);
+
+    build_header(panel);
+
+    btn_credits = new QPushButton(u"🎬 スタッフロール"_s, right);
+    btn_credits->setStyleSheet(
+        u"background-color: #ffd700; color: black; font-weight: bold; border-radius: 5px;"_s);
+    // Its place stays reserved while hidden, so showing it moves nothing under the pointer.
+    QSizePolicy keep_place = btn_credits->sizePolicy();
+    keep_place.setRetainSizeWhenHidden(true);
+    btn_credits->setSizePolicy(keep_place);
+    btn_credits->hide();
+    connect(btn_credits, &QPushButton::clicked, this, &GameScreen::request_credits);
+    panel->addWidget(btn_credits);
+
+    lbl_help = new QLabel(
+        u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
+    lbl_help->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
+    lbl_help->setWordWrap(true);
+    auto* help_row = new QHBoxLayout;
+    help_row->addWidget(lbl_help, 1);
+    terrain_legend = new TerrainLegend(right);
+    help_row->addWidget(terrain_legend);
+    panel->addLayout(help_row);
+
+    lbl_keys = new QLabel(u"キー: [Space] 停止/再開 | [1] 再生 [2] x2 [3] x4 [4] x10 | "
+                          u"[Ctrl+S] 保存 | [Ctrl+O] 読込"_s,
+                          right);
+    lbl_keys->setStyleSheet(u"color: #555; font-size: 12px;"_s);
+    lbl_keys->setWordWrap(true);
+    panel->addWidget(lbl_keys);
+
+    auto* status_row = new QHBoxLayout;
+    // Plain text that elides: the company name is the player's own and may be very long.
+    lbl_player_status = new ElidingLabel(right);
+    lbl_player_status->setStyleSheet(
+        u"background-color: #fff; padding: 10px; border-radius: 5px; font-weight: bold;"_s);
+    status_row->addWidget(lbl_player_status, 1);
+    btn_rename = new QPushButton(u"✎ 社名変更"_s, right);
+    btn_rename->setFixedSize(100, 30);
+    connect(btn_rename, &QPushButton::clicked, this, &GameScreen::rename_player_company);
+    status_row->addWidget(btn_rename);
+    panel->addLayout(status_row);
+
+    build_tabs(panel);
+}
+
+void GameScreen::build_header(QVBoxLayout* panel)
+{
+    // Three short rows, so that the header fits the right third of a 1366 px screen:
+    // date and economy, files and the way out, the clock's speeds.
+    auto* header = new QGroupBox(this);
+    auto* rows = new QVBoxLayout(header);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
+
+    lbl_date = new QLabel(u"📅 %1年%2月"_s.arg(game_->year).arg(game_->month), header);
+    lbl_date->setStyleSheet(u"font-size: 16px; font-weight: bold;"_s);
+    row->addWidget(lbl_date);
+    lbl_economy = new QLabel(u"景気: 普通"_s, header);
+    row->addWidget(lbl_economy);
+    row->addStretch();
+    // Widths that fit the longest texts, so nothing moves as the month or the words change.
+    lbl_date->setFixedWidth(widest_text(lbl_date, u"font-size: 16px; font-weight: bold;"_s,
+                                        {u"📅 8888年12月 (停止)"_s, u"📅 8888年12月 (再生)"_s,
+                                         u"📅 8888年12月 (x10)"_s}));
+    lbl_economy->setFixedWidth(widest_text(lbl_economy, u"font-weight: bold;"_s,
+                                           {u"景気: 好景気"_s, u"景気: 普通"_s, u"景気: 不況"_s}));
+
+    auto button = [&](const QString& text, auto on_click) {
+        auto* b = new QPushButton(text, header);
+        connect(b, &QPushButton::clicked, this, on_click);
+        row->addWidget(b);
+        return b;
+    };
+    row = new QHBoxLayout;
+    rows->addLayout(row);
+    btn_save = button(u"💾 保存"_s, [this] { save_game(); });
+    btn_load = button(u"📂 読込"_s, [this] { load_game(); });
+    row->addStretch();
+    btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
+    row = new QHBoxLayout;
+    rows->addLayout(row);
+    btn_play = button(u"▶ 再生"_s, [this] { set_speed(1.0); });
+    btn_pause = button(u"⏸ 停止"_s, [this] { stop_game(); });
+    btn_x2 = button(u"⏩x2"_s, [this] { set_speed(2.0); });
+    btn_x4 = button(u"⏩x4"_s, [this] { set_speed(4.0); });
+    btn_x10 = button(u"🚀x10"_s, [this] { set_speed(10.0); });
+    row->addStretch();
+
+    // The button of the clock's speed stays pressed in, so the speed shows at a glance.
+    const QString checked = u"QPushButton:checked { background-color: #b3e5fc; "
+                            u"border: 2px solid blue; border-radius: 3px; font-weight: bold; }"_s;
+    for (QPushButton* b : {btn_play, btn_pause, btn_x2, btn_x4, btn_x10}) {
+        // A styled state loses the native padding; the button keeps its size all the same.
+        b->setMinimumSize(b->sizeHint());
+        b->setCheckable(true);
+        b->setStyleSheet(checked);
+    }
+    btn_x10->setStyleSheet(u"QPushButton { background-color: #ffccbc; font-weight: bold; } "_s +
+                           checked);
+    btn_pause->setChecked(true);
+
+    panel->addWidget(header);
+}
+
+void GameScreen::build_tabs(QVBoxLayout* panel)
+{
+    tabs = new CompactTabWidget(this);
+
+    auto* build_tab = new QWidget(tabs);
+    create_build_ui(new QVBoxLayout(build_tab));
+    tabs->addTab(build_tab, u"🏗️ 建設"_s);
+    tabs->addTab(build_stock_tab(), u"📈 会社四季報・株式"_s);
+
+    tabs->addTab(new MarketComparisonTab(game(), tabs), u"📊 市場比較"_s);
+    tabs->addTab(new IndustryRankingTab(game(), tabs), u"📊 産業別シェア"_s);
+    tabs->addTab(build_resources_tab(), u"⚡ 資源・インフラ"_s);
+    tabs->addTab(new AnalysisTab(game(), tabs), u"📈 経営分析"_s);
+
+    // ⚡ is also in the text faces, which would draw it in black and white.
+    tabs->tabBar()->setFont(emoji_fallback_font(tabs->tabBar()->font()));
+    // On a narrow panel every tab stays in view, the others shortened to their emoji, with
+    // the full title on hover.
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideRight);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabToolTip(i, tabs->tabText(i));
+
+    panel->addWidget(tabs);
+}
+
+QWidget* GameScreen::build_stock_tab()
+{
+    auto* page = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(page);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(u"並び替え:"_s, page));
+    combo_sort = new QComboBox(page);
+    combo_sort->addItems({u"名前順"_s, u"株価 高い順"_s, u"株価 低い順"_s, u"上昇率 高い順"_s,
+                          u"上昇率 低い順"_s});
+    // Connected after the entries are in, so filling the box sorts nothing.
+    connect(combo_sort, &QComboBox::currentIndexChanged, this, [this] { apply_sort(); });
+    header->addWidget(combo_sort);
+    header->addStretch();
+    btn_subsidiary = new QPushButton(u"✨ 子会社設立"_s, page);
+    btn_subsidiary->setStyleSheet(
+        u"background-color: #4caf50; color: white; font-weight: bold;"_s);
+    connect(btn_subsidiary, &QPushButton::clicked, this, &GameScreen::create_subsidiary_dialog);
+    header->addWidget(btn_subsidiary);
+    layout->addLayout(header);
+
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cards_container = new QWidget;
+    cards_layout = new QVBoxLayout(cards_container);
+    cards_layout->setContentsMargins(0, 0, 0, 0);
+    cards_layout->setSpacing(10);
+    cards_layout->addStretch();
+    scroll->setWidget(cards_container);
+    layout->addWidget(scroll);
+
+    create_company_cards();
+    return page;
+}
+
+QWidget* GameScreen::build_resources_tab()
+{
+    auto* page = new QWidget(tabs);
+    auto* layout = new QHBoxLayout(page);
+    // Three tables side by side in a third of a 1366 px screen: every pixel is theirs.
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
+    panel_power = new ResourcePanel(u"電力"_s, u"⚡"_s, u"#fbc02d"_s, page);
+    panel_water = new ResourcePanel(u"水"_s, u"💧"_s, u"#039be5"_s, page);
+    panel_food = new ResourcePanel(u"食料"_s, u"🌾"_s, u"#7cb342"_s, page);
+    layout->addWidget(panel_power);
+    layout->addWidget(panel_water);
+    layout->addWidget(panel_food);
+    return page;
+}
+
+void GameScreen::build_victory_group(QVBoxLayout* root)
+{
+    auto* group = new QGroupBox(u"🏆 勝利条件の進捗状況"_s, this);
+    group->setStyle(group_title_style_);
+    group->setFixedHeight(60);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(10, 5, 10, 5);
+    // One label per victory condition, in the table's order; an empty label stands after
+    // the first.
+    victory_labels_.clear();
+    for (size_t i = 0; i < victory::conditions().size(); ++i) {
+        auto* label = new QLabel(group);
+        label->setTextFormat(Qt::RichText); // the texts carry emoji runs (update_victory_progress)
+        row->addWidget(label);
+        victory_labels_.append(label);
+        if (i == 0) {
+            lbl_vic_spacer = new QLabel(group);
+            row->addWidget(lbl_vic_spacer);
+        }
+    }
+    root->addWidget(group, 0);
+}
+
+void GameScreen::build_log_group(QVBoxLayout* root)
+{
+    auto* group = new QGroupBox(u"メッセージログ"_s, this);
+    group->setStyle(group_title_style_);
+    group->setFixedHeight(100);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(5, 5, 5, 5);
+    msg_log = new LogView(group);
+    // As long as a saved log can be: a long game keeps its latest lines.
+    msg_log->document()->setMaximumBlockCount(MAX_LOG_LINES);
+    msg_log->setFixedHeight(70);
+    layout->addWidget(msg_log);
+    root->addWidget(group, 1);
+}
+
+void GameScreen::update_ui()
+{
+    const Company& player = *game_->player_company;
+    lbl_player_status->setText(u"【%1】 資金: %2 | 総資産: %3 | 今月収益: %4"_s.arg(
+        player.name, format_money(player.cash), format_money(player.total_assets),
+        format_money(player.monthly_profit)));
+
+    const std::array<ResourcePanel*, RESOURCE_COUNT> panels = {panel_power, panel_water, panel_food};
+    for (Resource r : RESOURCES) {
+        const auto i = size_t(r);
+        const double unit_price = double(game_->base_prices[i]) * game_->economy_factor;
+        const ResourceRecord& rec = player.res(r);
+        panels[i]->update_data(rec.prod, rec.cons, rec.net, rec.trade_pl, unit_price);
+    }
+
+    update_cards();
+    update_victory_progress();
+    update_founding_hint();
+}
+
+void GameScreen::update_header()
+{
+    const double factor = game_->economy_factor;
+    const QString word = factor > 1.05 ? u"好景気"_s : factor < 0.95 ? u"不況"_s : u"普通"_s;
+    lbl_date->setText(
+        u"📅 %1年%2月 (%3)"_s.arg(game_->year).arg(game_->month).arg(current_speed_str));
+    lbl_economy->setText(u"景気: "_s + word);
+    const QString color = factor > 1.0 ? u"green"_s : factor < 1.0 ? u"red"_s : u"black"_s;
+    restyle(lbl_economy, u"color: %1; font-weight: bold;"_s.arg(color));
+}
+
+void GameScreen::add_log(const QString& text, const QString& color)
+{
+    QTextCharFormat line_format;
+    line_format.setForeground(QColor(color));
+    QTextCharFormat prefix_format = line_format;
+    prefix_format.setFontWeight(QFont::Bold);
+
+    // Inserted as text, not markup: log lines carry company names the player typed.
+    QTextCursor cursor(msg_log->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!msg_log->document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(u"[%1年%2月]"_s.arg(game_->year).arg(game_->month), prefix_format);
+    cursor.insertText(u' ' + text, line_format);
+    scroll_log_to_end();
+}
+
+void GameScreen::scroll_log_to_end()
+{
+    QScrollBar* bar = msg_log->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    // A whole log set at once is laid out in pieces after this call returns; once that
+    // is done the bottom has moved, so it is looked for again.
+    QTimer::singleShot(0, msg_log, [bar] { bar->setValue(bar->maximum()); });
+}
+
+void GameScreen::on_tab_changed(int index)
+{
+    // Charts are drawn only on show; a hidden one is redrawn when it comes into view.
+    if (auto* charts = qobject_cast<ChartTab*>(tabs->widget(index)))
+        charts->refresh();
+}
+
+void GameScreen::refresh_shown_chart()
+{
+    on_tab_changed(tabs->currentIndex());
+}
+
+void GameScreen::confirm_return_title()
+{
+    stop_game();
+    const bool leave = prompt_->ask_yes_no(
+        this, u"確認"_s,
+        u"現在のゲームを終了してタイトルに戻りますか？\n(セーブされていない内容は失われます)"_s);
+    if (leave)
+        emit return_title_signal();
+    else
+        set_speed(1.0);
+}
