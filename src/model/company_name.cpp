@@ -19,6 +19,9 @@ QString cut(QStringView name, int max_length, int max_units)
 {
     if (name.isEmpty())
         return {};
+    // One unit past the bound is enough to tell where the characters within it end, and a
+    // pasted megabyte is not looked at whole.
+    name = name.left(max_units + 1);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name.data(), int(name.size()));
     qsizetype end = 0;
     for (int count = 0; count < max_length; ++count) {

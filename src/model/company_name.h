@@ -13,7 +13,8 @@ inline constexpr int MAX_LENGTH = 40;
 // UTF-16 units a name may take in all: four per character fits every flag and most emoji.
 inline constexpr int MAX_UNITS = 4 * MAX_LENGTH;
 
-// Characters in `name`, each grapheme cluster counted once.
+// Characters in `name`, each grapheme cluster counted once. It looks at every unit: check a
+// name's size against MAX_UNITS first.
 int length(QStringView name);
 
 // The first `max_length` characters of `name`, no more than `max_units` UTF-16 units, cut

@@ -99,13 +99,15 @@ QString name_problem(const QString& path, const Company& c)
     const bool marked = c.is_bankrupt && c.name.endsWith(QStringView(Company::BANKRUPT_MARK));
     const int max_length = marked ? Company::MAX_CARRIED_NAME_LENGTH : Company::MAX_NAME_LENGTH;
     const int max_units = marked ? Company::MAX_CARRIED_NAME_UNITS : CompanyName::MAX_UNITS;
-    // The message names the length, never a name of a megabyte.
+    // The message names the length, never a name of a megabyte; characters are counted only
+    // in a name of a bounded size.
+    if (c.name.size() > max_units)
+        return u"%1.name: 社名が UTF-16 で %2 単位あります (最大 %3 文字、%4 単位)"_s.arg(path)
+            .arg(c.name.size())
+            .arg(max_length)
+            .arg(max_units);
     if (const int length = CompanyName::length(c.name); length > max_length)
         return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path).arg(length).arg(max_length);
-    if (c.name.size() > max_units)
-        return u"%1.name: 社名の文字が UTF-16 で %2 単位あります (最大 %3 単位)"_s.arg(path)
-            .arg(c.name.size())
-            .arg(max_units);
     return {};
 }
 

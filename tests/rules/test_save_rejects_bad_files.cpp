@@ -297,12 +297,12 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
                                                       << u"companies[%1].name: 社名が 45 文字あります (最大 44 文字)"_s.arg(RICH_BANKRUPT);
     QTest::newRow("name of 41 emoji") << u"companies/2/name"_s << QJsonValue(u"😀"_s.repeated(41)) << u"社名が 41 文字あります (最大 40 文字)"_s;
     QTest::newRow("name of one letter under 200 accents") << u"companies/2/name"_s << QJsonValue(u"e"_s + QString(200, QChar(0x0301)))
-                                                          << u"社名の文字が UTF-16 で 201 単位あります (最大 160 単位)"_s;
+                                                          << u"社名が UTF-16 で 201 単位あります (最大 40 文字、160 単位)"_s;
     QTest::newRow("name with an escape sequence") << u"companies/2/name"_s << QJsonValue(u"a\x1b[2Jb"_s) << u"companies[2].name: 社名に制御文字か不完全な文字があります (\"a\\u001b[2Jb\")"_s;
     QTest::newRow("name with NUL") << u"companies/2/name"_s << QJsonValue(u"a"_s + QChar(0) + u"b"_s) << u"(\"a\\u0000b\")"_s;
     QTest::newRow("name with a line break") << u"companies/2/name"_s << QJsonValue(u"a\nb"_s) << u"(\"a\\u000ab\")"_s;
     QTest::newRow("name of 100,000 characters") << u"companies/2/name"_s << QJsonValue(QString(100'000, u'x'))
-                                                << u"companies[2].name: 社名が 100000 文字"_s;
+                                                << u"companies[2].name: 社名が UTF-16 で 100000 単位あります (最大 40 文字、160 単位)"_s;
     QTest::newRow("cash missing") << u"companies/3/cash"_s << gone << u"companies[3].cash: 項目がありません"_s;
     QTest::newRow("cash as text") << u"companies/3/cash"_s << QJsonValue(u"100"_s) << u"companies[3].cash: 数値ではありません"_s;
     QTest::newRow("cash null") << u"companies/3/cash"_s << QJsonValue() << u"companies[3].cash: 数値ではありません"_s;
@@ -441,7 +441,7 @@ void TestSaveRejectsBadFiles::a_large_file_of_impossible_shape_is_refused_data()
     const QString prefix = u"\""_s + QString(32, u'x') + u"…\""_s;
     const std::tuple<const char*, QJsonValue, QString> places[] = {
         {"companies/3/color", huge, u"companies[3].color: 色 "_s + prefix},
-        {"companies/2/name", huge, u"companies[2].name: 社名が 15000000 文字あります (最大 40 文字)"_s},
+        {"companies/2/name", huge, u"companies[2].name: 社名が UTF-16 で 15000000 単位あります"_s},
         {"companies/3/specialty", large, u"companies[3].specialty: 不明な施設 "_s + prefix},
         {"map/2/3/facility", large, u"map[2][3].facility: 不明な施設 "_s + prefix},
         {"map/2/3/terrain", large, u"map[2][3].terrain: 不明な地形 "_s + prefix},
