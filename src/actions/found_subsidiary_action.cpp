@@ -1,5 +1,6 @@
 #include "actions/found_subsidiary_action.h"
 
+#include "model/company_name.h"
 #include "model/game.h"
 #include "model/game_limits.h"
 
@@ -8,6 +9,8 @@
 FoundSubsidiaryAction::FoundSubsidiaryAction(Game& game, SubsidiaryRequest request)
     : game_(game), request_(std::move(request))
 {
+    // Named as the entry fields name it, so the new company can always be saved.
+    request_.name = CompanyName::fitted(request_.name);
 }
 
 ActionResult FoundSubsidiaryAction::query()

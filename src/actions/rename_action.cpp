@@ -1,10 +1,12 @@
 #include "actions/rename_action.h"
 
+#include "model/company_name.h"
 #include "model/game.h"
 
-// A name longer than a company name may be is cut, as the entry fields cut it.
+// A name longer than a company name may be is cut, as the entry fields cut it, by whole
+// characters and without the control characters no field lets through.
 RenameAction::RenameAction(Game& game, const QString& name)
-    : game_(game), name_(name.left(Company::MAX_NAME_LENGTH))
+    : game_(game), name_(CompanyName::fitted(name))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalogue.h"
+#include "model/company_name.h"
 #include "model/holdings.h"
 #include "model/money.h"
 #include "model/resource_record.h"
@@ -23,13 +24,13 @@ public:
     static constexpr Money PLAYER_START_CASH = 2'000'000;
     static constexpr Money RIVAL_CASH_MIN = 2'000'000;
     static constexpr Money RIVAL_CASH_MAX = 8'000'000;
-    // The longest name a player can give (title page, renaming, founding): room for
-    // "株式会社" and a long name, yet short enough for a card, a chart title or a log line.
-    static constexpr int MAX_NAME_LENGTH = 40;
-    // What bankruptcy adds to a name, and so the longest name a company can carry.
+    // The longest name a player can give, in characters (see CompanyName).
+    static constexpr int MAX_NAME_LENGTH = CompanyName::MAX_LENGTH;
+    // What bankruptcy adds to a name, and so the longest name a bankrupt company carries.
     static constexpr char16_t BANKRUPT_MARK[] = u"(倒産)";
-    static constexpr int MAX_CARRIED_NAME_LENGTH =
-        MAX_NAME_LENGTH + int(std::size(BANKRUPT_MARK)) - 1;
+    static constexpr int BANKRUPT_MARK_LENGTH = int(std::size(BANKRUPT_MARK)) - 1;
+    static constexpr int MAX_CARRIED_NAME_LENGTH = MAX_NAME_LENGTH + BANKRUPT_MARK_LENGTH;
+    static constexpr int MAX_CARRIED_NAME_UNITS = CompanyName::MAX_UNITS + BANKRUPT_MARK_LENGTH;
 
     // A company that is not the player's draws its starting cash from `random`.
     Company(QString name, QString color, Random& random, bool is_player = false,

@@ -9,6 +9,9 @@ inline constexpr int MAX_COMPANIES = 500;
 // The calendar stops counting years here (months still turn): eighty million years past
 // anything a simulator run reaches, and far from where a year number would overflow.
 inline constexpr int MAX_YEAR = 1'000'000'000;
+// The economy factor moves within these bounds and never leaves them.
+inline constexpr double ECONOMY_MIN = 0.8;
+inline constexpr double ECONOMY_MAX = 1.2;
 // Months in a row in the red that end in bankruptcy; the count never goes past it.
 inline constexpr int RED_MONTHS_TO_BANKRUPTCY = 3;
 }

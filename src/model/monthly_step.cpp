@@ -10,8 +10,8 @@ constexpr double SPECIALTY_BONUS = 1.1;
 constexpr double DIVIDEND_RATE = 0.1;
 constexpr double ASSET_TAX_RATE = 0.05;
 constexpr double ECONOMY_STEP = 0.05;
-constexpr double ECONOMY_MIN = 0.8;
-constexpr double ECONOMY_MAX = 1.2;
+using GameLimits::ECONOMY_MAX;
+using GameLimits::ECONOMY_MIN;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 using GameLimits::RED_MONTHS_TO_BANKRUPTCY;

@@ -1,8 +1,13 @@
 #include "save/output_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,18 +24,34 @@ QString written_file(const QString& path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical; // a dangling link: its target
 }
 
+QString system_reason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 QString OutputFile::path_problem(const QString& path)
 {
     if (path.isEmpty())
         return u"ファイル名がありません"_s;
+    // A loop of links or a folder that may not be searched: the system's reason, before a
+    // loop's link could be mistaken for a file to replace.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno != ENOENT)
+        return system_reason();
     const QFileInfo target(written_file(path));
     if (target.exists() && !target.isFile())
         return u"%1 は通常のファイルではありません"_s.arg(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
         return u"フォルダ %1 がありません"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+    // The new file is made in the folder and put in place of a file that must be writable
+    // itself: a read-only file or file system is refused with its reason, and left alone.
+    if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0)
+        return system_reason();
+    if (target.exists() && ::access(QFile::encodeName(target.absoluteFilePath()).constData(), W_OK) != 0)
+        return system_reason();
     return {};
 }
 

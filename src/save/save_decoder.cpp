@@ -2,7 +2,9 @@
 
 #include "model/game.h"
 #include "save/log_html_sanitiser.h"
+#include "save/quoted_excerpt.h"
 #include "save/save_json_reader.h"
+#include "save/save_json_shape.h"
 #include "save/save_limits.h"
 #include "save/save_state.h"
 #include "save/save_state_check.h"
@@ -46,8 +48,8 @@ SaveRecord RecordReader::read(const QJsonObject& root)
 {
     SaveRecord record;
     json_.integer_at(root, "version", I64_LO, I64_HI); // written as 1, not interpreted
-    record.year = int(json_.integer_at(root, "year", INT_LO, INT_HI));
-    record.month = int(json_.integer_at(root, "month", INT_LO, INT_HI));
+    record.year = int(json_.integer_at(root, "year", START_YEAR, SaveLimits::MAX_YEAR));
+    record.month = int(json_.integer_at(root, "month", 1, 12));
     record.economy = json_.real_at(root, "economy");
 
     const QJsonArray list = json_.array_at(root, "companies");
@@ -91,7 +93,7 @@ void RecordReader::read_company(const QJsonObject& o, Company& c)
             const QString key = json_.text(v);
             c.specialty = facility_from_key(key);
             if (!c.specialty)
-                json_.fail(u"不明な施設 \"%1\" です"_s.arg(key));
+                json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(key)));
         }
     }
     c.cash = json_.integer_at(o, "cash", I64_LO, I64_HI);
@@ -115,7 +117,8 @@ void RecordReader::read_company(const QJsonObject& o, Company& c)
     read_holdings(o, "owned_shares", c.owned_shares);
     read_holdings(o, "portfolio", c.portfolio);
     c.is_bankrupt = json_.flag_at(o, "is_bankrupt");
-    c.bankruptcy_count = int(json_.integer_at(o, "bankruptcy_count", INT_LO, INT_HI));
+    c.bankruptcy_count =
+        int(json_.integer_at(o, "bankruptcy_count", 0, SaveLimits::MAX_BANKRUPTCY_COUNT));
     read_res_stats(o, c);
     {
         const QJsonArray years = json_.array_at(o, "history");
@@ -168,10 +171,10 @@ ByType RecordReader::read_by_type(const QJsonObject& o, const char* key)
         const QString name = json_.text(pair[0]);
         const std::optional<FacilityKey> k = facility_from_key(name);
         if (!k)
-            json_.fail(u"不明な施設 \"%1\" です"_s.arg(name));
+            json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(name)));
         const size_t slot = size_t(index_of(*k));
         if (seen[slot])
-            json_.fail(u"施設 \"%1\" が二度記載されています"_s.arg(name));
+            json_.fail(u"施設 %1 が二度記載されています"_s.arg(quoted_excerpt(name)));
         seen[slot] = true;
         values[slot] = json_.integer(pair[1], I64_LO, I64_HI);
     }
@@ -191,10 +194,10 @@ void RecordReader::read_res_stats(const QJsonObject& o, Company& c)
         const QString name = json_.text(pair[0]);
         const auto key = std::find(RESOURCE_KEYS.begin(), RESOURCE_KEYS.end(), name);
         if (key == RESOURCE_KEYS.end())
-            json_.fail(u"不明な資源 \"%1\" です"_s.arg(name));
+            json_.fail(u"不明な資源 %1 です"_s.arg(quoted_excerpt(name)));
         const size_t slot = size_t(key - RESOURCE_KEYS.begin());
         if (seen[slot])
-            json_.fail(u"資源 \"%1\" が二度記載されています"_s.arg(name));
+            json_.fail(u"資源 %1 が二度記載されています"_s.arg(quoted_excerpt(name)));
         seen[slot] = true;
         SaveJsonReader::Step record_step(json_, qsizetype(1));
         const QJsonObject r = json_.object(pair[1]);
@@ -209,7 +212,7 @@ void RecordReader::read_res_stats(const QJsonObject& o, Company& c)
 YearRecord RecordReader::read_year(const QJsonObject& o)
 {
     YearRecord y;
-    y.year = int(json_.integer_at(o, "year", INT_LO, INT_HI));
+    y.year = int(json_.integer_at(o, "year", START_YEAR, SaveLimits::MAX_YEAR));
     y.assets = json_.integer_at(o, "assets", I64_LO, I64_HI);
     y.sales = json_.integer_at(o, "sales", I64_LO, I64_HI);
     y.profit_by_type = read_by_type(o, "profit_by_type");
@@ -247,7 +250,7 @@ void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
                 const QString terrain = json_.text(v);
                 const std::optional<TerrainType> t = terrain_from_key(terrain);
                 if (!t)
-                    json_.fail(u"不明な地形 \"%1\" です"_s.arg(terrain));
+                    json_.fail(u"不明な地形 %1 です"_s.arg(quoted_excerpt(terrain)));
                 cell.terrain = *t;
             }
 
@@ -257,9 +260,9 @@ void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
                 const QString key = json_.text(f);
                 cell.facility_key = facility_from_key(key);
                 if (!cell.facility_key)
-                    json_.fail(u"不明な施設 \"%1\" です"_s.arg(key));
+                    json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(key)));
             }
-            cell.level = int(json_.integer_at(o, "level", INT_LO, INT_HI));
+            cell.level = int(json_.integer_at(o, "level", 1, MAX_LEVEL));
             // An owner index outside the company list is read as no owner.
             const qint64 owner = json_.integer_at(o, "owner_idx", I64_LO, I64_HI);
             cell.owner = owner >= 0 && owner < qint64(record.companies.size())
@@ -294,6 +297,10 @@ SaveDecoding decode_save(const QByteArray& bytes)
     if (bytes.size() > SaveLimits::MAX_FILE_BYTES)
         return {std::nullopt,
                 u"ファイルが %1 MB を超えます"_s.arg(SaveLimits::MAX_FILE_BYTES >> 20)};
+
+    // Structure no save file has is refused before the parser builds any of it.
+    if (QString problem = save_json_shape_problem(bytes); !problem.isEmpty())
+        return {std::nullopt, problem};
 
     QJsonParseError parse_error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse_error);

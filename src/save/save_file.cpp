@@ -1,6 +1,7 @@
 #include "save/save_file.h"
 
 #include "model/game.h"
+#include "save/bounded_read.h"
 #include "save/save_apply.h"
 #include "save/save_decoder.h"
 #include "save/save_encoder.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +28,23 @@ QString save_file_path()
     return save_file_path(QDir::currentPath());
 }
 
+namespace {
+
+// The system's reason why `path` cannot be looked at, or an empty text when it exists or is
+// simply missing: a loop of symbolic links is not a missing file.
+QString stat_problem(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
 bool save_file_exists(const QString& path)
 {
-    return QFileInfo::exists(path);
+    return QFileInfo::exists(path) || !stat_problem(path).isEmpty();
 }
 
 QString write_save_file(const QString& path, const QByteArray& bytes)
@@ -39,6 +57,10 @@ SaveFileRead read_save_file(const QString& path)
     SaveFileRead result;
     const QFileInfo info(path);
     if (!info.exists()) {
+        if (const QString problem = stat_problem(path); !problem.isEmpty()) {
+            result.error = problem;
+            return result;
+        }
         result.status = SaveFileStatus::missing;
         result.error = u"セーブファイルが見つかりません"_s;
         return result;
@@ -59,7 +81,9 @@ SaveFileRead read_save_file(const QString& path)
         result.error = file.errorString();
         return result;
     }
-    result.bytes = file.readAll();
+    // Never much more than the bound, whatever size the file reports: a file of
+    // the system's (/proc/self/pagemap) says 0 and goes on without end.
+    result.bytes = read_bounded(file, SaveLimits::MAX_FILE_BYTES);
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         result.bytes.clear();

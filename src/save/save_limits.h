@@ -14,8 +14,8 @@ inline constexpr Money MAX_STOCK_PRICE = MAX_AMOUNT / 1000;     // assets per sh
 inline constexpr int MAX_COMPANIES = GameLimits::MAX_COMPANIES;
 inline constexpr int MAX_YEAR = GameLimits::MAX_YEAR;
 inline constexpr int MAX_BANKRUPTCY_COUNT = GameLimits::RED_MONTHS_TO_BANKRUPTCY;
-inline constexpr double MIN_ECONOMY = 0.8;
-inline constexpr double MAX_ECONOMY = 1.2;
+inline constexpr double MIN_ECONOMY = GameLimits::ECONOMY_MIN;
+inline constexpr double MAX_ECONOMY = GameLimits::ECONOMY_MAX;
 // The largest game the saver can write (every company, ten-year histories, a full log of the
 // longest lines) takes some 14 MB; the bound leaves room above it and keeps any file the
 // loader reads cheap to refuse or load.

@@ -1,10 +1,13 @@
 #include "save/save_state_check.h"
 
+#include "model/company_name.h"
 #include "model/game.h"
+#include "save/quoted_excerpt.h"
 #include "save/save_limits.h"
 #include "save/save_state.h"
 
 #include <QHash>
+#include <QLocale>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -87,16 +90,34 @@ QString holdings_problem(const QString& path, const Company& self, const Holding
     return {};
 }
 
+// Only a bankrupt company's name may carry the mark beyond the length a player can give: any
+// other name gains the mark when its company goes bankrupt, and must still be saveable then.
+QString name_problem(const QString& path, const Company& c)
+{
+    if (CompanyName::has_unprintable(c.name))
+        return u"%1.name: 社名に制御文字か不完全な文字があります (%2)"_s.arg(path, quoted_excerpt(c.name));
+    const bool marked = c.is_bankrupt && c.name.endsWith(QStringView(Company::BANKRUPT_MARK));
+    const int max_length = marked ? Company::MAX_CARRIED_NAME_LENGTH : Company::MAX_NAME_LENGTH;
+    const int max_units = marked ? Company::MAX_CARRIED_NAME_UNITS : CompanyName::MAX_UNITS;
+    // The message names the length, never a name of a megabyte; characters are counted only
+    // in a name of a bounded size.
+    if (c.name.size() > max_units)
+        return u"%1.name: 社名が UTF-16 で %2 単位あります (最大 %3 文字、%4 単位)"_s.arg(path)
+            .arg(c.name.size())
+            .arg(max_length)
+            .arg(max_units);
+    if (const int length = CompanyName::length(c.name); length > max_length)
+        return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path).arg(length).arg(max_length);
+    return {};
+}
+
 QString company_problem(const Company& c, int i, const Index& index)
 {
     const QString path = company_path(i);
-    // The message names the length, never a name of a megabyte.
-    if (c.name.size() > Company::MAX_CARRIED_NAME_LENGTH)
-        return u"%1.name: 社名が %2 文字あります (最大 %3 文字)"_s.arg(path)
-            .arg(c.name.size())
-            .arg(Company::MAX_CARRIED_NAME_LENGTH);
+    if (QString p = name_problem(path, c); !p.isEmpty())
+        return p;
     if (!color_ok(c.color))
-        return u"%1.color: 色 \"%2\" は #rgb か #rrggbb ではありません"_s.arg(path, c.color);
+        return u"%1.color: 色 %2 は #rgb か #rrggbb ではありません"_s.arg(path, quoted_excerpt(c.color));
     if (c.shares_outstanding != Company::SHARES)
         return u"%1.shares_outstanding: 発行済株式数は %2 でなければなりません"_s.arg(path).arg(
             Company::SHARES);
@@ -143,8 +164,14 @@ QString company_problem(const Company& c, int i, const Index& index)
         !p.isEmpty())
         return p;
 
-    if (c.bankruptcy_count < 0 || c.bankruptcy_count > SaveLimits::MAX_BANKRUPTCY_COUNT)
-        return u"%1.bankruptcy_count: %2 は範囲外です"_s.arg(path).arg(c.bankruptcy_count);
+    // A company still solvent has one red month to go; the month that reaches the bound
+    // bankrupts it, and a bankrupt company counts no further.
+    const int max_count = c.is_bankrupt ? SaveLimits::MAX_BANKRUPTCY_COUNT
+                                        : SaveLimits::MAX_BANKRUPTCY_COUNT - 1;
+    if (c.bankruptcy_count < 0 || c.bankruptcy_count > max_count)
+        return u"%1.bankruptcy_count: %2 は 0 から %3 の範囲外です"_s.arg(path)
+            .arg(c.bankruptcy_count)
+            .arg(max_count);
 
     for (Resource r : RESOURCES) {
         const ResourceRecord& rec = c.res(r);
@@ -166,7 +193,10 @@ QString company_problem(const Company& c, int i, const Index& index)
         const YearRecord& y = c.history[h];
         const QString hpath = u"%1.history[%2]"_s.arg(path).arg(h);
         if (y.year < START_YEAR || y.year > SaveLimits::MAX_YEAR)
-            return u"%1.year: 年 %2 が範囲外です"_s.arg(hpath).arg(y.year);
+            return u"%1.year: 年 %2 は %3 から %4 の範囲外です"_s.arg(hpath)
+                .arg(y.year)
+                .arg(START_YEAR)
+                .arg(SaveLimits::MAX_YEAR);
         if (QString p = amount_problem(hpath + u".assets"_s, y.assets); !p.isEmpty())
             return p;
         if (QString p = amount_problem(hpath + u".sales"_s, y.sales); !p.isEmpty())
@@ -251,10 +281,15 @@ QString save_state_problem(const SaveState& state)
     if (state.month < 1 || state.month > 12)
         return u"month: 月 %1 は 1 から 12 の範囲外です"_s.arg(state.month);
     if (state.year < START_YEAR || state.year > SaveLimits::MAX_YEAR)
-        return u"year: 年 %1 が範囲外です"_s.arg(state.year);
+        return u"year: 年 %1 は %2 から %3 の範囲外です"_s.arg(state.year).arg(START_YEAR).arg(
+            SaveLimits::MAX_YEAR);
     if (!std::isfinite(state.economy) || state.economy < SaveLimits::MIN_ECONOMY ||
-        state.economy > SaveLimits::MAX_ECONOMY)
-        return u"economy: 景気係数 %1 は 0.8 から 1.2 の範囲外です"_s.arg(state.economy);
+        state.economy > SaveLimits::MAX_ECONOMY) {
+        // Every digit the value needs: 0.7999999999999999 must not read as 0.8.
+        const auto shortest = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+        return u"economy: 景気係数 %1 は %2 から %3 の範囲外です"_s.arg(
+            shortest(state.economy), shortest(SaveLimits::MIN_ECONOMY), shortest(SaveLimits::MAX_ECONOMY));
+    }
 
     if (!state.companies || !state.cells)
         return u"セーブデータが不完全です"_s;

@@ -1,4 +1,4 @@
-#include "sim/simulator.h"
+#include "sim/sim_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,15 +9,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-
-    SimOptions options;
-    QString error;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    if (!options.parse(arguments, error)) {
-        err << "corvane-sim: " << error << "\n" << SimOptions::usage() << "\n";
-        return 2;
-    }
-    Simulator simulator(std::move(options));
-    return simulator.run(out, err);
+    return run_sim_command(arguments, out, err);
 }

@@ -1,6 +1,8 @@
 #include "sim/sim_script.h"
 
 #include "model/game.h"
+#include "save/quoted_excerpt.h"
+#include "sim/sim_name_check.h"
 
 #include <QRegularExpression>
 
@@ -16,19 +18,18 @@ int parse_int(const QString& word, const QString& what, qint64 lo, qint64 hi)
     bool ok = false;
     const qint64 v = word.toLongLong(&ok);
     if (!ok)
-        throw LineError{u"%1 must be a whole number, not \"%2\""_s.arg(what, word)};
+        throw LineError{u"%1 must be a whole number, not %2"_s.arg(what, quoted_excerpt(word))};
     if (v < lo || v > hi)
         throw LineError{u"%1 must be between %2 and %3, not %4"_s.arg(what).arg(lo).arg(hi).arg(v)};
     return int(v);
 }
 
-// A name as a player could type it; the message gives its length, not the name.
+// A name as a player could type it.
 QString checked_name(const QStringList& words, qsizetype from)
 {
     QString name = words.mid(from).join(u' ');
-    if (name.size() > Company::MAX_NAME_LENGTH)
-        throw LineError{u"the name is %1 characters long (at most %2)"_s.arg(name.size()).arg(
-            Company::MAX_NAME_LENGTH)};
+    if (const QString problem = sim_name_problem(name); !problem.isEmpty())
+        throw LineError{problem};
     return name;
 }
 
@@ -41,7 +42,7 @@ void expect_args(const QStringList& words, qsizetype count, const QString& usage
 ScriptAction parse_line(const QStringList& words, int months)
 {
     ScriptAction a;
-    a.month = parse_int(words[0], u"the month"_s, 0, 1'000'000);
+    a.month = parse_int(words[0], u"the month"_s, 0, MAX_SIM_MONTHS);
     if (a.month >= months)
         throw LineError{u"month %1 never comes: the run steps %2 months, so actions run before "
                         "months 0 to %3"_s.arg(a.month).arg(months).arg(months - 1)};
@@ -55,7 +56,7 @@ ScriptAction parse_line(const QStringList& words, int months)
         a.col = parse_int(words[3], u"the column"_s, 0, Game::COLS - 1);
         a.facility = facility_from_key(words[4]);
         if (!a.facility)
-            throw LineError{u"unknown facility \"%1\""_s.arg(words[4])};
+            throw LineError{u"unknown facility %1"_s.arg(quoted_excerpt(words[4]))};
     } else if (action == u"upgrade" || action == u"takeover") {
         expect_args(words, 2, action + u" <row> <col>"_s);
         a.kind = action == u"upgrade" ? ScriptAction::Kind::upgrade : ScriptAction::Kind::takeover;
@@ -72,12 +73,12 @@ ScriptAction parse_line(const QStringList& words, int months)
         if (words[2] != u"-") {
             a.facility = facility_from_key(words[2]);
             if (!a.facility)
-                throw LineError{u"unknown specialty \"%1\" (a facility key, or - for none)"_s.arg(words[2])};
+                throw LineError{u"unknown specialty %1 (a facility key, or - for none)"_s.arg(quoted_excerpt(words[2]))};
         }
         bool ok = false;
         a.capital = words[3].toLongLong(&ok);
         if (!ok || a.capital <= 0)
-            throw LineError{u"the capital must be a positive whole number, not \"%1\""_s.arg(words[3])};
+            throw LineError{u"the capital must be a positive whole number, not %1"_s.arg(quoted_excerpt(words[3]))};
         a.name = checked_name(words, 4);
     } else if (action == u"rename") {
         if (words.size() < 3)
@@ -85,8 +86,8 @@ ScriptAction parse_line(const QStringList& words, int months)
         a.kind = ScriptAction::Kind::rename;
         a.name = checked_name(words, 2);
     } else {
-        throw LineError{u"unknown action \"%1\" (build, upgrade, takeover, buy, sell, found, "
-                        "rename)"_s.arg(action)};
+        throw LineError{u"unknown action %1 (build, upgrade, takeover, buy, sell, found, "
+                        "rename)"_s.arg(quoted_excerpt(action))};
     }
     return a;
 }

@@ -36,6 +36,8 @@ struct ScriptParse {
 // The bounds of a script file: far more than a scripted game of a thousand years needs.
 inline constexpr qint64 MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
 inline constexpr qsizetype MAX_SCRIPT_LINE_CHARS = 1000;
+// The longest run, by --months, and so the last month a script may name.
+inline constexpr int MAX_SIM_MONTHS = 1'000'000;
 
 // Parses "<m> <action> <args>" lines; '#' starts a comment, blank lines are skipped.
 // `months` is the length of the run: an action that would never run is an error too.

@@ -2,6 +2,7 @@
 
 #include "model/game.h"
 #include "actions/action_flow.h"
+#include "save/bounded_read.h"
 #include "actions/build_action.h"
 #include "actions/buy_lot_action.h"
 #include "actions/found_subsidiary_action.h"
@@ -57,7 +58,7 @@ bool read_script(const QString& path, QString& text, QString& error)
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.read(MAX_SCRIPT_BYTES + 1); // it may have grown meanwhile
+    const QByteArray bytes = read_bounded(file, MAX_SCRIPT_BYTES); // it may have grown meanwhile
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;

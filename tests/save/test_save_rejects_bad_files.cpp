@@ -1,3 +1,4 @@
+#include "hostile_paths.h"
 #include "json_edit.h"
 #include "save/save_decoder.h"
 #include "save/save_encoder.h"
@@ -14,7 +15,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +59,13 @@ QString refused_untouched(const QString& path, const QString& reason_part,
         return u"status %1 (error \"%2\")"_s.arg(int(result.status)).arg(result.error);
     if (result.error.isEmpty())
         return u"no reason given"_s;
+    // A refusal quotes a short prefix at most, never a control character.
+    if (result.error.size() > 400)
+        return u"a reason of %1 characters: \"%2…\""_s.arg(result.error.size()).arg(result.error.left(200));
+    for (QChar c : result.error) {
+        if (c.category() == QChar::Other_Control && c != u'\n')
+            return u"a control character U+%1 in the reason"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
+    }
     if (!result.error.contains(reason_part))
         return u"reason \"%1\" lacks \"%2\""_s.arg(result.error, reason_part);
     if (!result.logs.isEmpty())
@@ -115,6 +126,10 @@ private slots:
     void text_that_is_no_save_record_is_refused();
     void a_spoiled_record_is_refused_with_its_reason_data();
     void a_spoiled_record_is_refused_with_its_reason();
+    void a_large_file_of_impossible_shape_is_refused_data();
+    void a_large_file_of_impossible_shape_is_refused();
+    void a_loaded_game_stays_saveable_whatever_months_follow_data();
+    void a_loaded_game_stays_saveable_whatever_months_follow();
     void every_truncation_is_refused();
     void a_bankrupt_company_loads_as_its_bankruptcy_left_it();
     void a_flipped_bit_is_refused_or_loads_a_sound_game();
@@ -133,24 +148,37 @@ void TestSaveRejectsBadFiles::a_missing_file_is_told_apart_from_a_bad_one()
 void TestSaveRejectsBadFiles::a_path_that_is_no_plain_file_is_refused_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a directory") << u"directory"_s;
-    QTest::newRow("a named pipe (would block)") << u"fifo"_s;
-    QTest::newRow("an endless device") << u"device"_s;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a directory") << u"directory"_s << u"通常のファイルではありません"_s;
+    QTest::newRow("a named pipe (would block)") << u"fifo"_s << u"通常のファイルではありません"_s;
+    QTest::newRow("an endless device") << u"device"_s << u"通常のファイルではありません"_s;
+    // A file of the system's that reports 0 bytes and streams without end: read no further
+    // than the bound.
+    QTest::newRow("a link to an endless file of size 0") << u"pagemap"_s << u"MB を超えます"_s;
+    // Not taken for a missing file.
+    QTest::newRow("a loop of links") << u"loop"_s << QString::fromLocal8Bit(std::strerror(ELOOP));
 }
 
 void TestSaveRejectsBadFiles::a_path_that_is_no_plain_file_is_refused()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QString path = save_file_path(dir.path());
-    if (kind == u"directory"_s)
+    if (kind == u"directory"_s) {
         QVERIFY(QDir(dir.path()).mkdir(u"savegame.dat"_s));
-    else if (kind == u"fifo"_s)
+    } else if (kind == u"fifo"_s) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
+    } else if (kind == u"pagemap"_s) {
+        if (!link_to_endless_file(path))
+            QSKIP("no endless file of size 0 to link to here");
+    } else if (kind == u"loop"_s) {
+        QVERIFY(make_link_loop(path));
+    } else {
         path = u"/dev/zero"_s;
+    }
     QVERIFY(save_file_exists(path));
-    const QString problem = refused_untouched(path, u"通常のファイルではありません"_s);
+    const QString problem = refused_untouched(path, reason);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -180,7 +208,21 @@ void TestSaveRejectsBadFiles::text_that_is_no_save_record_is_refused_data()
     QTest::newRow("bytes that are no text") << QByteArray("\xff\xfe\x00\x01", 4)
                                             << u"JSON として読めません"_s;
     QTest::newRow("an empty object") << QByteArray("{}") << u"version: 項目がありません"_s;
-    QTest::newRow("deep nesting") << QByteArray(5000, '[') << u"JSON として読めません"_s;
+    QTest::newRow("deep nesting") << QByteArray(5000, '[') << u"入れ子が深すぎます (最大 7 段)"_s;
+    // The format's own depth is 7 (a yearly record's [kind, amount] pair); one more is refused.
+    QTest::newRow("eight levels") << QByteArray(R"({"a":[{"b":[{"c":[[[1]]]}]}]})") << u"a[0].b[0].c[0][0]: 入れ子が深すぎます"_s;
+    QTest::newRow("a key twice") << QByteArray(R"({"version":1,"year":2030,"version":1})") << u"項目 version が二度あります"_s;
+    QTest::newRow("a key twice deep inside") << QByteArray(R"({"companies":[{"cash":1},{"cash":1,"name":"a","cash":2}]})") << u"companies[1]: 項目 cash が二度あります"_s;
+    QTest::newRow("a key spelt with an escape") << QByteArray(R"({"vers\u0069on":1})") << u"項目名 \"vers\\u0069on\" はセーブデータにありません"_s;
+    QTest::newRow("a key with a control character") << QByteArray("{\"a\x1b[2Jb\":1}") << u"項目名 \"a\\u001b[2Jb\""_s;
+    QTest::newRow("33 members") << [] {
+        QByteArray b = "{";
+        for (int i = 0; i < 33; ++i)
+            b += "\"k" + QByteArray::number(i) + "\":0,";
+        b.chop(1);
+        return b + "}";
+    }() << u"項目が多すぎます (最大 32 個)"_s;
+    QTest::newRow("a list of 501") << "{\"companies\":[" + QByteArray("0,").repeated(500) + "0]}" << u"companies: 要素が多すぎます (最大 500 個)"_s;
 }
 
 void TestSaveRejectsBadFiles::text_that_is_no_save_record_is_refused()
@@ -207,12 +249,16 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("year with a fraction") << u"year"_s << QJsonValue(2037.5) << u"year: 整数ではありません"_s;
     QTest::newRow("year beyond 64 bits") << u"year"_s << QJsonValue(1e20) << u"year: 整数ではありません"_s;
     QTest::newRow("year beyond 32 bits") << u"year"_s << QJsonValue(qint64(1) << 33) << u"year: "_s;
-    QTest::newRow("year before the start") << u"year"_s << QJsonValue(2024) << u"year: 年 2024"_s;
-    QTest::newRow("month 0") << u"month"_s << QJsonValue(0) << u"month: 月 0"_s;
-    QTest::newRow("month 13") << u"month"_s << QJsonValue(13) << u"month: 月 13"_s;
+    QTest::newRow("year before the start") << u"year"_s << QJsonValue(2024) << u"year: 2024 は 2025 から 1000000000 の範囲外です"_s;
+    QTest::newRow("year beyond 32 bits named by the calendar's range") << u"year"_s << QJsonValue(qint64(1) << 33) << u"year: 8589934592 は 2025 から 1000000000 の範囲外です"_s;
+    QTest::newRow("month 0") << u"month"_s << QJsonValue(0) << u"month: 0 は 1 から 12 の範囲外です"_s;
+    QTest::newRow("month 13") << u"month"_s << QJsonValue(13) << u"month: 13 は 1 から 12 の範囲外です"_s;
     QTest::newRow("month missing") << u"month"_s << gone << u"month: 項目がありません"_s;
     QTest::newRow("economy as text") << u"economy"_s << QJsonValue(u"1.0"_s) << u"economy: 数値ではありません"_s;
     QTest::newRow("economy below 0.8") << u"economy"_s << QJsonValue(0.7999999) << u"economy: 景気係数"_s;
+    // Every digit the value needs, so the message shows why it is out of range.
+    QTest::newRow("economy just below 0.8") << u"economy"_s << QJsonValue(0.7999999999999999) << u"economy: 景気係数 0.7999999999999999 は 0.8 から 1.2 の範囲外です"_s;
+    QTest::newRow("economy just above 1.2") << u"economy"_s << QJsonValue(1.2000000000000002) << u"economy: 景気係数 1.2000000000000002 は"_s;
     QTest::newRow("economy above 1.2") << u"economy"_s << QJsonValue(1.2000001) << u"economy: 景気係数"_s;
     QTest::newRow("economy huge") << u"economy"_s << QJsonValue(1e308) << u"economy: 景気係数"_s;
     QTest::newRow("logs as a number") << u"logs"_s << QJsonValue(5) << u"logs: 文字列ではありません"_s;
@@ -233,14 +279,30 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QJsonArray crowd;
     for (int i = 0; i <= SaveLimits::MAX_COMPANIES; ++i)
         crowd.append(json_at(root, u"companies/1"_s));
-    QTest::newRow("too many companies") << u"companies"_s << QJsonValue(crowd) << u"companies: 会社の数 501 は 1 から 500"_s;
+    QTest::newRow("too many companies") << u"companies"_s << QJsonValue(crowd) << u"companies: 要素が多すぎます (最大 500 個)"_s;
     QTest::newRow("companies not a list") << u"companies"_s << QJsonValue(QJsonObject()) << u"companies: リストではありません"_s;
     QTest::newRow("a company not an object") << u"companies/3"_s << QJsonValue(5) << u"companies[3]: オブジェクトではありません"_s;
     QTest::newRow("name as a number") << u"companies/2/name"_s << QJsonValue(5) << u"companies[2].name: 文字列ではありません"_s;
     QTest::newRow("name longer than a bankrupt company's") << u"companies/2/name"_s << QJsonValue(QString(Company::MAX_CARRIED_NAME_LENGTH + 1, u'x'))
-                                                     << u"companies[2].name: 社名が 45 文字あります (最大 44 文字)"_s;
+                                                     << u"companies[2].name: 社名が 45 文字あります (最大 40 文字)"_s;
+    // Only a bankrupt company's name may carry the mark beyond 40 characters: any other
+    // would gain it at bankruptcy and could never be saved again.
+    QTest::newRow("name of 41 on a company not bankrupt") << u"companies/2/name"_s << QJsonValue(QString(41, u'x'))
+                                                         << u"companies[2].name: 社名が 41 文字あります (最大 40 文字)"_s;
+    QTest::newRow("name of 44 with the mark, not bankrupt") << u"companies/2/name"_s << QJsonValue(QString(40, u'x') + u"(倒産)"_s)
+                                                           << u"companies[2].name: 社名が 44 文字あります (最大 40 文字)"_s;
+    QTest::newRow("bankrupt name of 41 without the mark") << u"companies/%1/name"_s.arg(RICH_BANKRUPT) << QJsonValue(QString(41, u'x'))
+                                                         << u"companies[%1].name: 社名が 41 文字あります (最大 40 文字)"_s.arg(RICH_BANKRUPT);
+    QTest::newRow("bankrupt name of 45 with the mark") << u"companies/%1/name"_s.arg(RICH_BANKRUPT) << QJsonValue(QString(41, u'x') + u"(倒産)"_s)
+                                                      << u"companies[%1].name: 社名が 45 文字あります (最大 44 文字)"_s.arg(RICH_BANKRUPT);
+    QTest::newRow("name of 41 emoji") << u"companies/2/name"_s << QJsonValue(u"😀"_s.repeated(41)) << u"社名が 41 文字あります (最大 40 文字)"_s;
+    QTest::newRow("name of one letter under 200 accents") << u"companies/2/name"_s << QJsonValue(u"e"_s + QString(200, QChar(0x0301)))
+                                                          << u"社名が UTF-16 で 201 単位あります (最大 40 文字、160 単位)"_s;
+    QTest::newRow("name with an escape sequence") << u"companies/2/name"_s << QJsonValue(u"a\x1b[2Jb"_s) << u"companies[2].name: 社名に制御文字か不完全な文字があります (\"a\\u001b[2Jb\")"_s;
+    QTest::newRow("name with NUL") << u"companies/2/name"_s << QJsonValue(u"a"_s + QChar(0) + u"b"_s) << u"(\"a\\u0000b\")"_s;
+    QTest::newRow("name with a line break") << u"companies/2/name"_s << QJsonValue(u"a\nb"_s) << u"(\"a\\u000ab\")"_s;
     QTest::newRow("name of 100,000 characters") << u"companies/2/name"_s << QJsonValue(QString(100'000, u'x'))
-                                                << u"companies[2].name: 社名が 100000 文字"_s;
+                                                << u"companies[2].name: 社名が UTF-16 で 100000 単位あります (最大 40 文字、160 単位)"_s;
     QTest::newRow("cash missing") << u"companies/3/cash"_s << gone << u"companies[3].cash: 項目がありません"_s;
     QTest::newRow("cash as text") << u"companies/3/cash"_s << QJsonValue(u"100"_s) << u"companies[3].cash: 数値ではありません"_s;
     QTest::newRow("cash null") << u"companies/3/cash"_s << QJsonValue() << u"companies[3].cash: 数値ではありません"_s;
@@ -257,9 +319,13 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("colour escaping a style sheet") << u"companies/3/color"_s << QJsonValue(u"#fff; background-image: url(/etc/passwd)"_s) << u"companies[3].color"_s;
     QTest::newRow("colour as a name") << u"companies/3/color"_s << QJsonValue(u"red"_s) << u"companies[3].color"_s;
     QTest::newRow("colour of five digits") << u"companies/3/color"_s << QJsonValue(u"#12345"_s) << u"companies[3].color"_s;
+    QTest::newRow("colour with an escape sequence") << u"companies/3/color"_s << QJsonValue(u"#\x1b[31m"_s) << u"companies[3].color: 色 \"#\\u001b[31m\""_s;
     QTest::newRow("unknown specialty") << u"companies/3/specialty"_s << QJsonValue(u"casino"_s) << u"companies[3].specialty: 不明な施設"_s;
     QTest::newRow("specialty as a number") << u"companies/3/specialty"_s << QJsonValue(6) << u"companies[3].specialty: 文字列ではありません"_s;
-    QTest::newRow("bankruptcy count negative") << u"companies/5/bankruptcy_count"_s << QJsonValue(-1) << u"companies[5].bankruptcy_count"_s;
+    QTest::newRow("bankruptcy count negative") << u"companies/5/bankruptcy_count"_s << QJsonValue(-1) << u"companies[5].bankruptcy_count: -1 は 0 から 3 の範囲外です"_s;
+    QTest::newRow("bankruptcy count beyond 32 bits") << u"companies/5/bankruptcy_count"_s << QJsonValue(qint64(1) << 40) << u"companies[5].bankruptcy_count: 1099511627776 は 0 から 3"_s;
+    // The next red month would count to 4 and bankrupt it; a count of 4 could not be saved.
+    QTest::newRow("bankruptcy count 3 while solvent") << u"companies/5/bankruptcy_count"_s << QJsonValue(3) << u"companies[5].bankruptcy_count: 3 は 0 から 2 の範囲外です"_s;
     QTest::newRow("is_bankrupt as a number") << u"companies/9/is_bankrupt"_s << QJsonValue(1) << u"companies[9].is_bankrupt: true/false ではありません"_s;
 
     // References between companies.
@@ -289,7 +355,7 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     // History, by-type maps and resources.
     QTest::newRow("history of eleven years") << u"companies/1/history"_s << QJsonValue(repeated(json_at(root, u"companies/1/history"_s), year)) << u"companies[1].history: 11 年分"_s;
     QTest::newRow("history year as text") << u"companies/1/history/0/year"_s << QJsonValue(u"2027"_s) << u"companies[1].history[0].year: 数値ではありません"_s;
-    QTest::newRow("history year before the start") << u"companies/1/history/0/year"_s << QJsonValue(2000) << u"companies[1].history[0].year: 年 2000"_s;
+    QTest::newRow("history year before the start") << u"companies/1/history/0/year"_s << QJsonValue(2000) << u"companies[1].history[0].year: 2000 は 2025 から 1000000000 の範囲外です"_s;
     QTest::newRow("by-type unknown kind") << u"companies/1/current_year_sales_by_type/0/0"_s << QJsonValue(u"casino"_s) << u"companies[1].current_year_sales_by_type[0]: 不明な施設"_s;
     QTest::newRow("by-type kind twice") << u"companies/1/current_year_sales_by_type/1/0"_s << QJsonValue(u"housing"_s) << u"施設 \"housing\" が二度"_s;
     QTest::newRow("by-type amount over 10^15") << u"companies/1/current_year_profit_by_type/8/1"_s << QJsonValue(SaveLimits::MAX_AMOUNT + 1) << u"companies[1].current_year_profit_by_type.waterworks: 金額"_s;
@@ -309,8 +375,9 @@ void TestSaveRejectsBadFiles::a_spoiled_record_is_refused_with_its_reason_data()
     QTest::newRow("terrain as an index") << u"map/2/3/terrain"_s << QJsonValue(0) << u"map[2][3].terrain: 文字列ではありません"_s;
     QTest::newRow("unknown facility") << u"map/2/3/facility"_s << QJsonValue(u"casino"_s) << u"map[2][3].facility: 不明な施設"_s;
     QTest::newRow("facility missing") << u"map/2/3/facility"_s << gone << u"map[2][3].facility: 項目がありません"_s;
-    QTest::newRow("level 0") << u"map/2/3/level"_s << QJsonValue(0) << u"map[2][3].level: レベル 0"_s;
-    QTest::newRow("level 4") << u"map/2/3/level"_s << QJsonValue(4) << u"map[2][3].level: レベル 4"_s;
+    QTest::newRow("level 0") << u"map/2/3/level"_s << QJsonValue(0) << u"map[2][3].level: 0 は 1 から 3 の範囲外です"_s;
+    QTest::newRow("level 4") << u"map/2/3/level"_s << QJsonValue(4) << u"map[2][3].level: 4 は 1 から 3 の範囲外です"_s;
+    QTest::newRow("level beyond 32 bits") << u"map/2/3/level"_s << QJsonValue(qint64(1) << 32) << u"map[2][3].level: 4294967296 は 1 から 3 の範囲外です"_s;
     QTest::newRow("owner as text") << u"map/2/3/owner_idx"_s << QJsonValue(u"0"_s) << u"map[2][3].owner_idx: 数値ではありません"_s;
     QTest::newRow("owner missing") << u"map/2/3/owner_idx"_s << gone << u"map[2][3].owner_idx: 項目がありません"_s;
 }
@@ -343,6 +410,99 @@ void TestSaveRejectsBadFiles::a_bankrupt_company_loads_as_its_bankruptcy_left_it
     QCOMPARE(cell.owner, nullptr);
     QCOMPARE(cell.facility_key, FacilityKey::housing); // the building stays, without owner
     QCOMPARE(cell.level, 2);
+}
+
+void TestSaveRejectsBadFiles::a_large_file_of_impossible_shape_is_refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray whole = rich_bytes();
+    // `items` inserted as the first member of the top object.
+    const auto with_extra = [&whole](const QByteArray& items) {
+        return "{\"extra\":[" + items + "0]," + whole.mid(1);
+    };
+    const QByteArray deep = QByteArray(500, '[') + QByteArray(500, ']') + ',';
+    QTest::newRow("500-deep nesting, repeated") << with_extra(deep.repeated(15'000)) << u"extra[0][0][0][0][0][0]: 入れ子が深すぎます (最大 7 段)"_s;
+    const QByteArray twenty = QByteArray(20, '[') + QByteArray(20, ']') + ',';
+    QTest::newRow("20-deep nesting, repeated") << with_extra(twenty.repeated(350'000)) << u"入れ子が深すぎます (最大 7 段)"_s;
+    const QByteArray list = '[' + QByteArray("0,").repeated(499) + "0],";
+    const QByteArray lists = '[' + list.repeated(499) + "0],";
+    QTest::newRow("lists of lists of 500 zeros") << with_extra(lists.repeated(15)) << u"値が多すぎます (ファイル全体で最大 2000000 個)"_s;
+    const qsizetype portfolio = whole.indexOf("\"portfolio\":[") + 13;
+    QTest::newRow("2 million entries in a portfolio")
+        << whole.left(portfolio) + QByteArray("[5,1],").repeated(2'000'000) + whole.mid(portfolio)
+        << u"companies[0].portfolio: 要素が多すぎます (最大 500 個)"_s;
+    QTest::newRow("a key of a megabyte") << "{\"" + QByteArray(1'000'000, 'k') + "\":0," + whole.mid(1) << u"項目名 \"kkkk"_s;
+
+    // A value of 15 MB is quoted by a short prefix at most (the colour, the name); the other
+    // places take 2 MB, to keep the table's memory small.
+    const QJsonValue huge(QString(15'000'000, u'x'));
+    const QJsonValue large(QString(2'000'000, u'x'));
+    const QString prefix = u"\""_s + QString(32, u'x') + u"…\""_s;
+    const std::tuple<const char*, QJsonValue, QString> places[] = {
+        {"companies/3/color", huge, u"companies[3].color: 色 "_s + prefix},
+        {"companies/2/name", huge, u"companies[2].name: 社名が UTF-16 で 15000000 単位あります"_s},
+        {"companies/3/specialty", large, u"companies[3].specialty: 不明な施設 "_s + prefix},
+        {"map/2/3/facility", large, u"map[2][3].facility: 不明な施設 "_s + prefix},
+        {"map/2/3/terrain", large, u"map[2][3].terrain: 不明な地形 "_s + prefix},
+        {"companies/1/res_stats/0/0", large, u"companies[1].res_stats[0]: 不明な資源 "_s + prefix},
+        {"companies/1/current_year_sales_by_type/0/0", large, u"current_year_sales_by_type[0]: 不明な施設 "_s + prefix},
+        {"companies/1/history/0/profit_by_type/3/0", large, u"profit_by_type[3]: 不明な施設 "_s + prefix},
+    };
+    for (const auto& [path, value, reason] : places) {
+        QTest::addRow("%d MB at %s", int(value.toString().size() / 1'000'000), path)
+            << QJsonDocument(json_with(rich_root(), QString::fromLatin1(path), value)).toJson(QJsonDocument::Compact)
+            << reason;
+    }
+}
+
+void TestSaveRejectsBadFiles::a_large_file_of_impossible_shape_is_refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVERIFY(bytes.size() <= SaveLimits::MAX_FILE_BYTES);
+    QVERIFY(bytes.size() > 1'000'000);
+    const QString problem = bytes_refused_untouched(bytes, reason);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestSaveRejectsBadFiles::a_loaded_game_stays_saveable_whatever_months_follow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("a name of 40 letters") << u"companies/2/name"_s << QJsonValue(QString(40, u'x'));
+    QTest::newRow("a name of 40 emoji") << u"companies/2/name"_s << QJsonValue(u"😀"_s.repeated(40));
+    QTest::newRow("a name of 40 flags, every code unit it may take") << u"companies/2/name"_s << QJsonValue(u"🇯🇵"_s.repeated(40));
+    QTest::newRow("a name of one letter under 159 accents") << u"companies/2/name"_s << QJsonValue(u"e"_s + QString(159, QChar(0x0301)));
+    QTest::newRow("a bankrupt name of 44 with the mark") << u"companies/%1/name"_s.arg(RICH_BANKRUPT) << QJsonValue(QString(40, u'x') + u"(倒産)"_s);
+    QTest::newRow("a bankrupt company counted to 3") << u"companies/%1/bankruptcy_count"_s.arg(RICH_BANKRUPT) << QJsonValue(3);
+    QTest::newRow("the economy at its floor") << u"economy"_s << QJsonValue(0.8);
+    QTest::newRow("the economy at its ceiling") << u"economy"_s << QJsonValue(1.2);
+    QTest::newRow("the last year the calendar counts") << u"year"_s << QJsonValue(SaveLimits::MAX_YEAR);
+}
+
+void TestSaveRejectsBadFiles::a_loaded_game_stays_saveable_whatever_months_follow()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, value);
+    // Company 2 is two red months in and deep in debt: the next month bankrupts it, and its
+    // name gains the mark.
+    QJsonObject root = json_with(rich_root(), u"companies/2/cash"_s, -SaveLimits::MAX_AMOUNT / 2);
+    root = json_with(root, u"companies/2/bankruptcy_count"_s, 2);
+    root = json_with(root, path, value);
+    auto game = make_rich_game();
+    QTemporaryDir dir;
+    const QString file = save_file_path(dir.path());
+    QVERIFY(write_file(file, QJsonDocument(root).toJson()));
+    const SaveFileLoad loaded = load_game_file(file, *game);
+    QVERIFY2(loaded.status == SaveFileStatus::ok, qPrintable(loaded.error));
+    for (int m = 0; m < 14; ++m) {
+        game->process_month();
+        const SaveEncoding saved = encode_save(SaveState::of(*game, loaded.logs));
+        QVERIFY2(saved.ok(), qPrintable(u"month %1: %2"_s.arg(m + 1).arg(saved.error)));
+    }
+    QVERIFY(game->companies[2]->is_bankrupt);
+    QVERIFY(game->companies[2]->name.endsWith(u"(倒産)"_s));
 }
 
 void TestSaveRejectsBadFiles::every_truncation_is_refused()

@@ -1,4 +1,5 @@
 #include "json_edit.h"
+#include "save/json_text_writer.h"
 #include "save/log_html_sanitiser.h"
 #include "save/save_decoder.h"
 #include "save/save_encoder.h"
@@ -414,32 +415,52 @@ void TestSaveRoundTrip::a_game_at_the_money_limit_plays_on_and_still_saves()
 void TestSaveRoundTrip::every_text_comes_back_as_it_was_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("printable"); // control characters and lone halves are refused
     // With the escapes between them, exactly as long as a company's name can be.
     const QString long_ascii = QString(18, u'a');
     const QChar high(char16_t(0xD83D));
     const QChar low(char16_t(0xDE80));
-    QTest::newRow("empty") << QString();
-    QTest::newRow("japanese and emoji") << u"帝都建設(株) 🚀"_s;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("japanese and emoji") << u"帝都建設(株) 🚀"_s << true;
+    QTest::newRow("quotes and backslashes") << u"\"\\/\"\\"_s << true;
     QTest::newRow("quotes, backslashes, control characters")
-        << u"\"\\/\n\r\t\b\f"_s + QChar(u'\0') + QChar(char16_t(0x1f)) + QChar(char16_t(0x7f));
-    QTest::newRow("a lone high surrogate") << u"a"_s + high + u"b"_s;
-    QTest::newRow("a lone low surrogate at the end") << u"a"_s + low;
-    QTest::newRow("surrogates the wrong way round") << QString(low) + high;
-    QTest::newRow("long, with escapes") << long_ascii + u"\"\\\n"_s + QChar(u'\0') + u"帝都🚀"_s + long_ascii;
-    QTest::newRow("long, with a lone surrogate") << long_ascii + high + long_ascii;
-    QTest::newRow("markup") << u"<b>\"Velk\"</b> & <img src=x>"_s;
+        << u"\"\\/\n\r\t\b\f"_s + QChar(u'\0') + QChar(char16_t(0x1f)) + QChar(char16_t(0x7f)) << false;
+    QTest::newRow("a lone high surrogate") << u"a"_s + high + u"b"_s << false;
+    QTest::newRow("a lone low surrogate at the end") << u"a"_s + low << false;
+    QTest::newRow("surrogates the wrong way round") << QString(low) + high << false;
+    QTest::newRow("long, with escapes") << long_ascii + u"\"\\帝都🚀"_s + long_ascii.left(17) << true;
+    QTest::newRow("long, with control characters") << long_ascii + u"\"\\\n"_s + QChar(u'\0') + u"帝都🚀"_s + long_ascii << false;
+    QTest::newRow("long, with a lone surrogate") << long_ascii + high + long_ascii << false;
+    QTest::newRow("markup") << u"<b>\"Velk\"</b> & <img src=x>"_s << true;
 }
 
 void TestSaveRoundTrip::every_text_comes_back_as_it_was()
 {
     QFETCH(QString, text);
+    QFETCH(bool, printable);
     auto game = make_rich_game();
-    game->companies[2]->name = text;
-    const QByteArray bytes = encoded(*game);
+    game->companies[2]->name = printable ? text : u"PLACEHOLDER"_s;
+    QByteArray bytes = encoded(*game);
+    if (!printable) {
+        // Not saved, and refused when a file holds it, by the reason that quotes it escaped.
+        game->companies[2]->name = text;
+        const SaveEncoding refused = encode_save(SaveState::of(*game, QString()));
+        QVERIFY(!refused.ok());
+        QVERIFY2(refused.error.startsWith(u"companies[2].name: 社名に制御文字か不完全な文字があります"_s), qPrintable(refused.error));
+        QByteArray escaped;
+        JsonTextWriter(escaped).value(text);
+        bytes.replace("\"PLACEHOLDER\"", escaped);
+    }
     QJsonParseError error;
     QJsonDocument::fromJson(bytes, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     SaveDecoding decoded = decode_save(bytes);
+    if (!printable) {
+        QVERIFY(!decoded.ok());
+        QVERIFY2(decoded.error.startsWith(u"companies[2].name: 社名に制御文字か不完全な文字があります"_s), qPrintable(decoded.error));
+        QVERIFY(!decoded.error.contains(QChar(u'\0')) && !decoded.error.contains(u'\n'));
+        return;
+    }
     QVERIFY2(decoded.ok(), qPrintable(decoded.error));
     QCOMPARE(decoded.record->companies[2]->name, text);
 }

@@ -75,6 +75,15 @@ void TestSimScript::malformed_lines_are_rejected_with_their_number_data()
     QTest::newRow("month alone") << u"0\n"_s << 1 << u"missing"_s;
     QTest::newRow("a founded name too long") << u"0 found - 1000000 "_s + QString(41, u'名') << 1 << u"41 characters long (at most 40)"_s;
     QTest::newRow("a new name too long") << u"0 rename "_s + QString(20, u'名') + u" "_s + QString(21, u'名') << 1 << u"42 characters"_s;
+    // Counted by whole characters: 41 emoji are 82 UTF-16 units, but 41 characters.
+    QTest::newRow("a name of 41 emoji") << u"0 rename "_s + u"😀"_s.repeated(41) << 1 << u"41 characters long (at most 40)"_s;
+    QTest::newRow("a name of flags beyond the code units") << u"0 rename "_s + u"🇯🇵"_s.repeated(41) << 1 << u"164 UTF-16 code units (at most 40 characters, 160 units)"_s;
+    QTest::newRow("a name of stacked accents") << u"0 rename "_s + u"e"_s + QString(200, QChar(0x0301)) << 1 << u"201 UTF-16 code units"_s;
+    // Escaped in the message, never sent raw to the terminal.
+    QTest::newRow("an escape sequence in a name") << u"0 rename a\x1b[2Jb"_s << 1 << u"\\u001b[2Jb"_s;
+    QTest::newRow("NUL in a founded name") << u"0 found - 1000000 a"_s + QChar(0) + u"b"_s << 1 << u"\\u0000"_s;
+    QTest::newRow("an escape sequence as the action") << u"0 \x1b[31m 1"_s << 1 << u"unknown action \"\\u001b[31m\""_s;
+    QTest::newRow("a facility of a thousand letters") << u"0 build 1 1 "_s + QString(900, u'x') << 1 << u"unknown facility \""_s + QString(32, u'x') + u"…\""_s;
 }
 
 void TestSimScript::malformed_lines_are_rejected_with_their_number()
@@ -85,6 +94,8 @@ void TestSimScript::malformed_lines_are_rejected_with_their_number()
     QTEST(p.error_line, "line");
     QFETCH(QString, fragment);
     QVERIFY2(p.error.contains(fragment), qPrintable(p.error));
+    QVERIFY2(!p.error.contains(QChar(0x1b)) && !p.error.contains(QChar(0)) && p.error.size() < 200,
+             qPrintable(p.error.toHtmlEscaped()));
     QVERIFY(p.actions.empty());
 }
 

@@ -1,10 +1,13 @@
 #include "file_size_limit.h"
+#include "hostile_paths.h"
 #include "model/game.h"
+#include "sim/sim_command.h"
 #include "sim/simulator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -67,11 +70,39 @@ QPoint first_plain_tile(const Game& g)
     return {-1, -1};
 }
 
-// Makes `kind` at `path`: a named pipe, a device node (root only), a folder; "missing
-// folder" makes nothing and points `path` into a folder that does not exist.
+Run run_command(const QStringList& arguments)
+{
+    QString out;
+    QString err;
+    QTextStream out_stream(&out);
+    QTextStream err_stream(&err);
+    Run r;
+    r.code = run_sim_command(arguments, out_stream, err_stream);
+    out_stream.flush();
+    err_stream.flush();
+    r.out = out;
+    r.err = err;
+    return r;
+}
+
+QString system_reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Makes `kind` at `path`: a named pipe, a device node (root only), a folder, a loop of two
+// symbolic links, a read-only file; "missing folder" makes nothing and points `path` into a
+// folder that does not exist.
 bool make_target(const QString& kind, QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
+    if (kind == u"loop"_s)
+        return make_link_loop(path);
+    if (kind == u"read-only file"_s) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("earlier\n") == 8 &&
+               f.setPermissions(QFileDevice::ReadOwner);
+    }
     if (kind == u"fifo"_s)
         return ::mkfifo(native.constData(), 0600) == 0;
     if (kind == u"device"_s)
@@ -98,6 +129,10 @@ private slots:
     void the_csv_streams_the_same_rows_a_run_has_always_written();
     void a_script_that_is_no_small_regular_file_is_refused_data();
     void a_script_that_is_no_small_regular_file_is_refused();
+    void a_bad_command_line_is_refused_before_month_0_data();
+    void a_bad_command_line_is_refused_before_month_0();
+    void help_and_version_answer_and_exit_0_data();
+    void help_and_version_answer_and_exit_0();
 };
 
 void TestSimulator::the_same_seed_and_script_give_identical_files()
@@ -236,6 +271,9 @@ void TestSimulator::an_output_that_cannot_be_written_stops_the_run_before_any_mo
         QTest::addRow("%s onto a device", qPrintable(option)) << option << u"device"_s << u"通常のファイルではありません"_s;
         QTest::addRow("%s onto a folder", qPrintable(option)) << option << u"directory"_s << u"通常のファイルではありません"_s;
         QTest::addRow("%s into a missing folder", qPrintable(option)) << option << u"missing folder"_s << u"がありません"_s;
+        // The link is not replaced by a file.
+        QTest::addRow("%s onto a loop of links", qPrintable(option)) << option << u"loop"_s << system_reason(ELOOP);
+        QTest::addRow("%s onto a read-only file", qPrintable(option)) << option << u"read-only file"_s << system_reason(EACCES);
     }
 }
 
@@ -246,6 +284,8 @@ void TestSimulator::an_output_that_cannot_be_written_stops_the_run_before_any_mo
     QFETCH(QString, reason);
     if (kind == u"device"_s && ::geteuid() != 0)
         QSKIP("only root can make a device node");
+    if (kind == u"read-only file"_s && ::geteuid() == 0)
+        QSKIP("root may write any file");
     QTemporaryDir dir;
     QString path = dir.filePath(u"out"_s);
     QVERIFY(make_target(kind, path));
@@ -264,6 +304,70 @@ void TestSimulator::an_output_that_cannot_be_written_stops_the_run_before_any_mo
     if (existed) {
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(after.st_size, before.st_size);
+    }
+}
+
+void TestSimulator::a_bad_command_line_is_refused_before_month_0_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QStringList run = {u"--seed"_s, u"1"_s, u"--months"_s, u"12"_s};
+    QTest::newRow("an unknown option") << QStringList{u"--fast"_s} + run << u"unknown option \"--fast\""_s;
+    QTest::newRow("an unknown option at the end") << run + QStringList{u"--fast"_s} << u"unknown option \"--fast\""_s;
+    QTest::newRow("a value missing") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s} << u"--months needs a value"_s;
+    QTest::newRow("a repeated option") << run + QStringList{u"--seed"_s, u"2"_s} << u"--seed is given twice"_s;
+    for (const QString& option : {u"--save"_s, u"--load"_s, u"--csv"_s, u"--script"_s, u"--name"_s})
+        QTest::addRow("%s empty", qPrintable(option)) << run + QStringList{option, QString()} << option + u" needs a value, not an empty text"_s;
+    QTest::newRow("one file for both outputs") << run + QStringList{u"--save"_s, u"out"_s, u"--csv"_s, u"./out"_s} << u"--save and --csv name the same file"_s;
+    QTest::newRow("months beyond a script's") << QStringList{u"--seed"_s, u"1"_s, u"--months"_s, u"1000001"_s} << u"(0 to 1000000)"_s;
+    QTest::newRow("a name of 41 emoji") << run + QStringList{u"--name"_s, u"😀"_s.repeated(41)} << u"41 characters long (at most 40)"_s;
+    QTest::newRow("an escape sequence in the name") << run + QStringList{u"--name"_s, u"a\x1b]0;title"_s + QChar(7) + u"b"_s} << u"\"a\\u001b]0;title\\u0007b\""_s;
+    QTest::newRow("a megabyte as the seed") << QStringList{u"--seed"_s, QString(1'000'000, u'9'), u"--months"_s, u"1"_s} << u"--seed does not take \""_s;
+}
+
+void TestSimulator::a_bad_command_line_is_refused_before_month_0()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const Run r = run_command(arguments);
+    QDir::setCurrent(previous);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err.left(300)));
+    QVERIFY(r.err.contains(u"usage: corvane-sim"_s));
+    QVERIFY2(r.err.size() < 600 && !r.err.contains(QChar(0x1b)), qPrintable(r.err.left(300)));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestSimulator::help_and_version_answer_and_exit_0_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("first_line");
+    QTest::newRow("--help") << QStringList{u"--help"_s} << SimOptions::usage().section(u'\n', 0, 0);
+    QTest::newRow("-h") << QStringList{u"-h"_s} << SimOptions::usage().section(u'\n', 0, 0);
+    QTest::newRow("--help among other options") << QStringList{u"--seed"_s, u"1"_s, u"--help"_s} << SimOptions::usage().section(u'\n', 0, 0);
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"corvane-sim "_s;
+}
+
+void TestSimulator::help_and_version_answer_and_exit_0()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, first_line);
+    const Run r = run_command(arguments);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.startsWith(first_line), qPrintable(r.out));
+    if (arguments.contains(u"--version"_s)) {
+        QCOMPARE(r.out.count(u'\n'), 1);
+        QVERIFY(QRegularExpression(u"^corvane-sim \\d+\\.\\d+"_s).match(r.out).hasMatch());
+    } else {
+        for (const QString& option : {u"--seed"_s, u"--months"_s, u"--load"_s, u"--name"_s, u"--cash"_s,
+                                      u"--script"_s, u"--save"_s, u"--csv"_s, u"--version"_s})
+            QVERIFY2(r.out.contains(u"  "_s + option), qPrintable(option));
     }
 }
 
@@ -308,6 +412,7 @@ void TestSimulator::a_script_that_is_no_small_regular_file_is_refused_data()
     QTest::newRow("a folder") << u"directory"_s << u"not a regular file"_s;
     QTest::newRow("beyond the size bound") << u"large"_s << u"longer than 16777216 bytes"_s;
     QTest::newRow("a line of a megabyte") << u"long line"_s << u":1: the line is 1000008 characters long (at most 1000)"_s;
+    QTest::newRow("a file that says 0 bytes and never ends") << u"pagemap"_s << u"longer than 16777216 bytes"_s;
 }
 
 void TestSimulator::a_script_that_is_no_small_regular_file_is_refused()
@@ -323,6 +428,9 @@ void TestSimulator::a_script_that_is_no_small_regular_file_is_refused()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(MAX_SCRIPT_BYTES + 1)); // sparse
     } else if (kind == u"long line"_s) {
         write(script, u"0 rename "_s + QString(999'999, u'x') + u"\n"_s);
+    } else if (kind == u"pagemap"_s) {
+        if (!link_to_endless_file(script))
+            QSKIP("no endless file of size 0 to link to here");
     } else {
         QVERIFY(make_target(kind, script));
     }

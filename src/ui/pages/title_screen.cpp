@@ -3,6 +3,7 @@
 #include "model/company.h"
 #include "model/resource_path.h"
 #include "ui/pages/music.h"
+#include "ui/widgets/name_field.h"
 #include "ui/widgets/outlined_label.h"
 
 #include <QAbstractItemView>
@@ -83,7 +84,7 @@ QWidget* TitleScreen::build_form()
     grid->setVerticalSpacing(20);
     grid->setHorizontalSpacing(15);
     input_name = new QLineEdit(u"株式会社Velk"_s);
-    input_name->setMaxLength(Company::MAX_NAME_LENGTH);
+    bound_to_company_name(input_name);
     input_name->setStyleSheet(INPUT_STYLE);
     combo_diff = new QComboBox;
     combo_diff->setStyleSheet(INPUT_STYLE);

@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "model/company.h"
 #include "model/random.h"
+#include "ui/widgets/name_field.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,7 +27,7 @@ CreateSubsidiaryDialog::CreateSubsidiaryDialog(Random& random, Money max_cash, Q
 
     input_name = new QLineEdit(u"新設子会社 %1"_s.arg(random.integer(1, 99)), this);
     input_name->setObjectName(u"input_name"_s);
-    input_name->setMaxLength(Company::MAX_NAME_LENGTH);
+    bound_to_company_name(input_name);
     form->addRow(u"子会社名:"_s, input_name);
 
     combo_type = new QComboBox(this);

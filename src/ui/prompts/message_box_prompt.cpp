@@ -3,6 +3,7 @@
 #include "ui/prompts/create_subsidiary_dialog.h"
 
 #include "model/company.h"
+#include "ui/widgets/name_field.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -79,7 +80,7 @@ std::optional<QString> MessageBoxPrompt::get_text(QWidget* parent, const QString
     dialog.setTextValue(initial);
     // The one text asked for is a company name: room for it at a glance, and no longer than a name may be.
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-        edit->setMaxLength(Company::MAX_NAME_LENGTH);
+        bound_to_company_name(edit);
         edit->setMinimumWidth(TEXT_FIELD_WIDTH);
     }
     for (QLabel* l : dialog.findChildren<QLabel*>())

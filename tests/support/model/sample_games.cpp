@@ -73,7 +73,7 @@ std::unique_ptr<Game> make_rich_game(quint64 seed)
     auto& list = game->companies;
     Company& player = *game->player_company;
     list[2]->name = QString();
-    list[4]->name = u"改行\nと\tタブ"_s;
+    list[4]->name = u"全角\u3000空白と  二つの空白、e\u0301"_s;
     list[6]->name = u"🚀 ロケット「宇宙」"_s;
     list[8]->name = u"<img src=\"/etc/passwd\"> &amp; \"引用\""_s;
 

@@ -1,4 +1,5 @@
 #include "game_screen_probe.h"
+#include "hostile_paths.h"
 #include "model/game.h"
 #include "scripted_prompt.h"
 #include "state_comparison.h"
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +62,8 @@ private slots:
     void the_log_is_restored_and_new_lines_follow_it();
     void loading_without_a_save_file_leaves_the_clock_running();
     void answering_no_restores_nothing_and_leaves_the_clock_stopped();
-    void a_damaged_file_is_refused_and_the_game_goes_on_unchanged();
+    void a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged_data();
+    void a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged();
     void a_failed_write_is_reported();
 
 private:
@@ -206,33 +210,6 @@ void TestPageSaveLoad::answering_no_restores_nothing_and_leaves_the_clock_stoppe
     QVERIFY(!probe(screen).timer()->isActive());
 }
 
-void TestPageSaveLoad::a_damaged_file_is_refused_and_the_game_goes_on_unchanged()
-{
-    ScriptedPrompt prompt;
-    auto screen = new_screen(prompt);
-    prompt.then_message();
-    screen->save_game();
-    QFile file(dir->filePath(u"savegame.dat"_s));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const QByteArray bytes = file.readAll();
-    file.resize(0);
-    file.write(bytes.left(bytes.size() / 2));
-    file.close();
-
-    screen->process_month();
-    const int month = screen->game().month;
-    const Company* player = screen->game().player_company;
-    prompt.then_yes_no(true).then_message();
-    screen->load_game();
-    const ScriptedPrompt::Call box = prompt.calls().last();
-    QCOMPARE(box.kind, u"critical"_s);
-    QCOMPARE(box.title, u"エラー"_s);
-    QVERIFY(box.text.startsWith(u"ロードに失敗しました:\n"_s));
-    QVERIFY(box.text.size() > 12);
-    QCOMPARE(screen->game().month, month);
-    QCOMPARE(screen->game().player_company, player);
-}
-
 void TestPageSaveLoad::a_failed_write_is_reported()
 {
     ScriptedPrompt prompt;
@@ -245,6 +222,71 @@ void TestPageSaveLoad::a_failed_write_is_reported()
     QCOMPARE(box.title, u"エラー"_s);
     QVERIFY(box.text.startsWith(u"保存に失敗しました:\n"_s));
     QVERIFY(QFileInfo(dir->filePath(u"savegame.dat"_s)).isDir());
+}
+
+void TestPageSaveLoad::a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("half a save file") << u"half"_s << QString();
+    // Reports a size of 0 and streams without end: read no further than the bound.
+    QTest::newRow("a file that never ends") << u"endless"_s << u"MB を超えます"_s;
+    // A colour of 15 MB: the box quotes a short prefix, not the value.
+    QTest::newRow("a huge value") << u"huge colour"_s << u"companies[3].color: 色 \"xxxx"_s;
+    QTest::newRow("a loop of links") << u"loop"_s << QString::fromLocal8Bit(std::strerror(ELOOP));
+}
+
+void TestPageSaveLoad::a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    ScriptedPrompt prompt;
+    auto screen = new_screen(prompt);
+    const QString path = dir->filePath(u"savegame.dat"_s);
+    if (kind == u"endless"_s) {
+        if (!link_to_endless_file(path))
+            QSKIP("no endless file of size 0 to link to here");
+    } else if (kind == u"loop"_s) {
+        QVERIFY(make_link_loop(path));
+    } else {
+        prompt.then_message();
+        screen->save_game();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        if (kind == u"half"_s) {
+            bytes = bytes.left(bytes.size() / 2);
+        } else {
+            qsizetype colour = -1;
+            for (int company = 0; company <= 3; ++company)
+                colour = bytes.indexOf("\"color\"", colour + 1);
+            const qsizetype value = bytes.indexOf('"', bytes.indexOf(':', colour)) + 1;
+            bytes.insert(value, QByteArray(15'000'000, 'x'));
+        }
+        QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
+    }
+
+    screen->process_month();
+    const int month = screen->game().month;
+    const Company* player = screen->game().player_company;
+    prompt.then_yes_no(true).then_message();
+    screen->load_game();
+    const ScriptedPrompt::Call box = prompt.calls().last();
+    QCOMPARE(box.kind, u"critical"_s);
+    QCOMPARE(box.title, u"エラー"_s);
+    QVERIFY(box.text.startsWith(u"ロードに失敗しました:\n"_s));
+    QVERIFY(box.text.size() > 12);
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text.left(300)));
+    QVERIFY2(box.text.size() < 300, qPrintable(box.text.left(300)));
+    QVERIFY(prompt.errors().isEmpty());
+
+    // The game goes on as it was.
+    QCOMPARE(screen->game().player_company, player);
+    QCOMPARE(screen->game().month, month);
+    screen->set_speed(10.0);
+    QVERIFY(probe(screen).timer()->isActive());
+    screen->process_month();
+    QCOMPARE(screen->game().month, month % 12 + 1);
 }
 
 QTEST_MAIN(TestPageSaveLoad)

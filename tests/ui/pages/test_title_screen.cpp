@@ -30,6 +30,8 @@ private slots:
     void each_difficulty_emits_its_starting_cash();
     void the_name_is_passed_on_as_typed_up_to_forty_characters_data();
     void the_name_is_passed_on_as_typed_up_to_forty_characters();
+    void typing_into_a_full_name_changes_nothing_data();
+    void typing_into_a_full_name_changes_nothing();
     void the_quit_button_emits_quit();
 
     void the_slider_sets_the_volume_to_a_hundredth_of_its_value_data();
@@ -129,6 +131,14 @@ void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters_data
     QTest::newRow("the longest name") << longest << longest;
     QTest::newRow("one character more") << longest + u"X"_s << longest;
     QTest::newRow("a pasted megabyte") << QString(1'000'000, u'名') << QString(Company::MAX_NAME_LENGTH, u'名');
+    // Counted and cut by whole characters: an emoji is never split into a lone half.
+    const QString thirty_nine = longest.left(Company::MAX_NAME_LENGTH - 1);
+    QTest::newRow("an emoji as the fortieth character") << thirty_nine + u"😀"_s << thirty_nine + u"😀"_s;
+    QTest::newRow("two emoji across the bound") << thirty_nine + u"😀😀"_s << thirty_nine + u"😀"_s;
+    QTest::newRow("41 emoji") << u"😀"_s.repeated(41) << u"😀"_s.repeated(40);
+    QTest::newRow("41 flags") << u"🇯🇵"_s.repeated(41) << u"🇯🇵"_s.repeated(40);
+    QTest::newRow("a family emoji stays whole") << thirty_nine + u"👨‍👩‍👧"_s << thirty_nine + u"👨‍👩‍👧"_s;
+    QTest::newRow("control characters dropped") << u"A\x1b[31mc\tme\n"_s << u"A[31mcme"_s;
 }
 
 void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
@@ -140,6 +150,33 @@ void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
     title.on_start();
     QCOMPARE(spy.count(), 1);
     QTEST(spy.at(0).at(0).toString(), "name");
+}
+
+void TestTitleScreen::typing_into_a_full_name_changes_nothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("at");
+    QTest::newRow("a letter at the end") << u"X"_s << Company::MAX_NAME_LENGTH;
+    QTest::newRow("an emoji in the middle") << u"😀"_s << 10;
+    QTest::newRow("an emoji's first half alone") << QString(QChar(0xd83d)) << 10;
+}
+
+void TestTitleScreen::typing_into_a_full_name_changes_nothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, at);
+    TitleScreen title(*music);
+    const QString full = u"😀"_s + QString(Company::MAX_NAME_LENGTH - 1, u'名');
+    title.input_name->setText(full);
+    title.input_name->setCursorPosition(at + 1);
+    title.input_name->insert(typed);
+    QCOMPARE(title.input_name->text(), full);
+    // One letter fewer makes room again.
+    title.input_name->setText(full.chopped(1));
+    title.input_name->setCursorPosition(2);
+    title.input_name->insert(u"😀"_s);
+    QCOMPARE(title.input_name->text(), u"😀😀"_s + QString(Company::MAX_NAME_LENGTH - 2, u'名'));
+    QCOMPARE(title.input_name->cursorPosition(), 4);
 }
 
 void TestTitleScreen::the_quit_button_emits_quit()
