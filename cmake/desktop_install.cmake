@@ -4,8 +4,13 @@
 # The launcher sits beside the game and starts it from there, so a moved installation works.
 install(PROGRAMS dist/corvane-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The menu entry names the launcher by its full path: <prefix>/games is not on every PATH.
-configure_file(dist/${CORVANE_APP_ID}.desktop.in ${CORVANE_APP_ID}.desktop @ONLY)
+# The menu entry names the launcher by its full path, <prefix>/games not being on every
+# PATH; the prefix is the one of the install itself (`cmake --install --prefix`).
+install(CODE "
+  set(CORVANE_APP_ID ${CORVANE_APP_ID})
+  set(CORVANE_GAMES_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/dist/${CORVANE_APP_ID}.desktop.in\"
+                 \"${CMAKE_CURRENT_BINARY_DIR}/${CORVANE_APP_ID}.desktop\" @ONLY)")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${CORVANE_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
