@@ -204,9 +204,11 @@ package)
     readelf -dW "$elf" | grep -q "FLAGS.*BIND_NOW" || fail "$program is not bound at start (bindnow)"
     readelf -dW "$elf" | grep -q "FLAGS_1.*PIE" || fail "$program is not position-independent"
     readelf --dyn-syms -W "$elf" | grep -q __stack_chk_fail || fail "$program has no stack protector"
-    readelf --dyn-syms -W "$elf" | grep -q "_chk@" || fail "$program has no fortified calls"
     ! readelf -SW "$elf" | grep -q "\.comment" || fail "$program keeps its .comment section"
   done
+  # The simulator calls nothing that fortifying replaces; the game's console lines do.
+  readelf --dyn-syms -W "$work/unpacked/usr/games/corvane" | grep -q "_chk@" \
+    || fail "corvane has no fortified calls"
 
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section: $(dpkg-deb -f "$deb" Section)"
   [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
