@@ -198,17 +198,20 @@ package)
 
   # Built with Debian's hardening flags and stripped as Debian strips.
   dpkg-deb -x "$deb" "$work/unpacked"
+  # (readelf's output is read whole first: grep -q stopping early would fail the pipe.)
   for program in corvane corvane-sim; do
     elf=$work/unpacked/usr/games/$program
-    readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
-    readelf -dW "$elf" | grep -q "FLAGS.*BIND_NOW" || fail "$program is not bound at start (bindnow)"
-    readelf -dW "$elf" | grep -q "FLAGS_1.*PIE" || fail "$program is not position-independent"
-    readelf --dyn-syms -W "$elf" | grep -q __stack_chk_fail || fail "$program has no stack protector"
-    ! readelf -SW "$elf" | grep -q "\.comment" || fail "$program keeps its .comment section"
+    headers=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(readelf --dyn-syms -W "$elf")
+    sections=$(readelf -SW "$elf")
+    grep -q GNU_RELRO <<< "$headers" || fail "$program has no read-only relocations"
+    grep -q "FLAGS.*BIND_NOW" <<< "$dynamic" || fail "$program is not bound at start (bindnow)"
+    grep -q "FLAGS_1.*PIE" <<< "$dynamic" || fail "$program is not position-independent"
+    grep -q __stack_chk_fail <<< "$symbols" || fail "$program has no stack protector"
+    ! grep -q "\.comment" <<< "$sections" || fail "$program keeps its .comment section"
   done
   # The simulator calls nothing that fortifying replaces; the game's console lines do.
-  readelf --dyn-syms -W "$work/unpacked/usr/games/corvane" | grep -q "_chk@" \
-    || fail "corvane has no fortified calls"
+  readelf --dyn-syms -W "$work/unpacked/usr/games/corvane" > "$work/symbols.txt"
+  grep -q "_chk@" "$work/symbols.txt" || fail "corvane has no fortified calls"
 
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section: $(dpkg-deb -f "$deb" Section)"
   [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
