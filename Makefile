@@ -1,17 +1,22 @@
 # Thin wrapper over CMake and CTest. `make run` and `make test` set up a fresh Debian machine.
 BUILD_DIR   ?= build
 BENCH_DIR   ?= build-release
+PACKAGE_DIR ?= build-package
 SANITIZE_DIR ?= build-sanitize
 INSTALL_DIR ?= $(CURDIR)/build/install
 JOBS        ?= $(shell nproc)
 WERROR      ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps configure build run test bench package sanitize fuzz media clean
+.PHONY: all deps check-deps configure build run test bench package sanitize fuzz media clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
+
+# What the tests read besides the build: the desktop and AppStream validators, the package tools.
+check-deps:
+	@bash scripts/install-deps.sh --checks
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_WERROR=$(WERROR) \
@@ -22,15 +27,12 @@ build: configure
 
 # The game runs from its installed tree so it finds the media of resources/;
 # the save file (savegame.dat) is written in the folder `make run` is started from.
+# Without a display the game says so itself.
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "Corvane RTS needs a graphical display, and none was found (DISPLAY is not set)."; \
-	  exit 1; \
-	fi
 	@cmake --install $(BUILD_DIR) >/dev/null
-	@$(INSTALL_DIR)/bin/corvane
+	@$(INSTALL_DIR)/games/corvane
 
-test: build
+test: build check-deps
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
@@ -49,12 +51,10 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Debian package, from the Release tree: build-release/corvane-rts_<version>_<arch>.deb.
-package: deps
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target corvane corvane-sim
-	@cd $(BENCH_DIR) && cpack -G DEB
-	@ls $(BENCH_DIR)/corvane-rts_*.deb
+# The Debian package, built by dpkg-buildpackage from a clean copy of the source:
+# build-package/corvane-rts_<version>_<arch>.deb.
+package: check-deps
+	@JOBS=$(JOBS) bash scripts/build-package.sh $(PACKAGE_DIR)
 
 # Builds the save-file fuzzer with clang and runs it FUZZ_SECONDS (default 60) seconds.
 fuzz:
@@ -66,4 +66,4 @@ media: configure
 	@JOBS=$(JOBS) bash scripts/make-media.sh $(BUILD_DIR)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) build-fuzz
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR) build-fuzz

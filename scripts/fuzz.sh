@@ -3,7 +3,7 @@
 #   scripts/fuzz.sh [seconds]      default 60, or FUZZ_SECONDS; two thirds go to the whole
 #                                  decoder, one third to the log sanitiser alone
 # New inputs collect in build-fuzz/corpus/<target>; a crash is saved under build-fuzz/artifacts/
-# and makes the script fail. Installs what it needs on Debian 12 (sudo when not root).
+# and makes the script fail. Installs what it needs on Debian 12 (scripts/install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,21 +12,7 @@ BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 
 bash scripts/install-deps.sh
 # clang-14 with its runtime libraries, which carry libFuzzer and the sanitizers.
-PACKAGES=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
 cmake -S fuzz -B "$BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)" --target fuzz_save_decoder fuzz_log_sanitiser

@@ -10,6 +10,8 @@ WORK=$(mktemp -d)
 export PYTHONDONTWRITEBYTECODE=1
 trap 'rm -rf "$WORK"' EXIT
 
+# Configured again: the painter is only defined once Qt SVG (a media tool) is installed.
+cmake -S "$ROOT" -B "$BUILD_DIR" >/dev/null
 cmake --build "$BUILD_DIR" --target corvane-media -j "${JOBS:-2}"
 QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tools/media/painter/corvane-media" "$OUT"
 

@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app/graphical_display.h"
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
@@ -9,15 +11,34 @@
 #include <QFont>
 #include <QIcon>
 #include <QTranslator>
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before Qt starts, so they work without a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer =
+        read_command_line(arguments, QStringLiteral(CORVANE_VERSION));
+    if (!answer.play) {
+        std::fputs(qPrintable(answer.text), answer.exit_code == 0 ? stdout : stderr);
+        return answer.exit_code;
+    }
+    if (const QString reason = missing_display_reason(); !reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 1;
+    }
+
     // The FFmpeg media back end of this Qt crashes on a machine without an audio device;
     // GStreamer plays the MP3 tracks and copes without one.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
+    std::optional<DisplayOpeningGuard> opening_display(std::in_place);
     QApplication app(argc, argv);
+    opening_display.reset();
     // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationDomain(QStringLiteral("corvane.org"));

@@ -10,22 +10,20 @@ QString& override_dir()
     static QString dir;
     return dir;
 }
-
-// The install step leaves this marker beside the media, so an installed executable
-// can tell its own resource folder from an unrelated one.
-constexpr auto MARKER = ".corvane-resources";
-}
+} // namespace
 
 QString resource_directory()
 {
     if (!override_dir().isEmpty())
         return override_dir();
+    // An installed program has its own media folder at a fixed place beside it (from
+    // <prefix>/games, ../share/corvane-rts); a program in a build tree has none there.
     if (QCoreApplication::instance()) {
         const QDir app_dir(QCoreApplication::applicationDirPath());
-        const QString installed =
-            app_dir.absoluteFilePath(QStringLiteral(CORVANE_MEDIA_FROM_BIN));
-        if (QFileInfo::exists(QDir(installed).filePath(QLatin1String(MARKER))))
-            return QDir(installed).canonicalPath();
+        const QFileInfo installed(
+            app_dir.absoluteFilePath(QStringLiteral(CORVANE_MEDIA_FROM_BIN)));
+        if (installed.isDir())
+            return installed.canonicalFilePath();
     }
     return QDir::current().absolutePath();
 }

@@ -4,6 +4,8 @@
 #include "ui/widgets/log_view.h"
 #include "ui/prompts/prompt.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 // Saving and loading the game: one save file in the working directory.
@@ -11,11 +13,16 @@ using namespace Qt::StringLiterals;
 void GameScreen::save_game()
 {
     stop_game();
-    const QString error = save_game_file(save_file_path(), game(), msg_log->toHtml());
-    if (error.isEmpty())
+    const QString path = save_file_path();
+    const QString error = save_game_file(path, game(), msg_log->toHtml());
+    if (error.isEmpty()) {
         prompt().inform(this, u"保存完了"_s, u"ゲームデータを保存しました。"_s);
-    else
-        prompt().critical(this, u"エラー"_s, u"保存に失敗しました:\n"_s + error);
+        return;
+    }
+    // The failure names the file in full, so the player can find the folder that refused it.
+    const QString file = QDir::toNativeSeparators(path);
+    const QString failure = error.contains(file) ? error : file + u"\n"_s + error;
+    prompt().critical(this, u"エラー"_s, u"保存に失敗しました:\n"_s + failure);
 }
 
 void GameScreen::load_game()

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "game_screen_probe.h"
 #include "hostile_paths.h"
 #include "model/game.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +66,8 @@ private slots:
     void answering_no_restores_nothing_and_leaves_the_clock_stopped();
     void a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged_data();
     void a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged();
-    void a_failed_write_is_reported();
+    void a_failed_write_names_the_file_and_the_reason_data();
+    void a_failed_write_names_the_file_and_the_reason();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -210,18 +213,39 @@ void TestPageSaveLoad::answering_no_restores_nothing_and_leaves_the_clock_stoppe
     QVERIFY(!probe(screen).timer()->isActive());
 }
 
-void TestPageSaveLoad::a_failed_write_is_reported()
+void TestPageSaveLoad::a_failed_write_names_the_file_and_the_reason_data()
 {
+    QTest::addColumn<bool>("full_disk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in the file's place") << false << u"は通常のファイルではありません"_s;
+    QTest::newRow("a full disk") << true << QString::fromLocal8Bit(std::strerror(EFBIG));
+}
+
+void TestPageSaveLoad::a_failed_write_names_the_file_and_the_reason()
+{
+    QFETCH(bool, full_disk);
+    QFETCH(QString, reason);
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
-    QVERIFY(QDir(dir->path()).mkdir(u"savegame.dat"_s)); // a folder where the file should go
+    const QString path = QDir(dir->path()).absoluteFilePath(u"savegame.dat"_s);
+    if (!full_disk)
+        QVERIFY(QDir(dir->path()).mkdir(u"savegame.dat"_s));
     prompt.then_message();
-    screen->save_game();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (full_disk) {
+            limit.emplace(64);
+            QVERIFY(limit->ok());
+        }
+        screen->save_game();
+    }
     const ScriptedPrompt::Call box = prompt.calls().last();
     QCOMPARE(box.kind, u"critical"_s);
     QCOMPARE(box.title, u"エラー"_s);
-    QVERIFY(box.text.startsWith(u"保存に失敗しました:\n"_s));
-    QVERIFY(QFileInfo(dir->filePath(u"savegame.dat"_s)).isDir());
+    QVERIFY2(box.text.startsWith(u"保存に失敗しました:\n"_s), qPrintable(box.text));
+    QCOMPARE(box.text.count(path), 1); // the full path, once, even where the reason names it
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QCOMPARE(QFileInfo(path).isDir(), !full_disk);
 }
 
 void TestPageSaveLoad::a_damaged_or_hostile_file_is_refused_and_the_game_goes_on_unchanged_data()

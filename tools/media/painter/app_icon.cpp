@@ -1,18 +1,18 @@
 #include "app_icon.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
-QImage app_icon(int size)
+namespace {
+
+constexpr int GRID = 64;
+
+// The one drawing, on a 64-unit grid; every PNG size and the SVG come from it.
+void paint_icon(QPainter& p)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Drawn on a 64-unit grid, scaled to the size asked for.
-    p.scale(size / 64.0, size / 64.0);
-
     QLinearGradient sky(0, 2, 0, 62);
     sky.setColorAt(0.0, QColor(0x42, 0xa5, 0xf5));
     sky.setColorAt(1.0, QColor(0x0d, 0x47, 0xa1));
@@ -42,5 +42,31 @@ QImage app_icon(int size)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPolygon(head);
+}
+
+} // namespace
+
+QImage app_icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size) / GRID, double(size) / GRID);
+    paint_icon(p);
     return image;
+}
+
+QByteArray app_icon_svg()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(GRID, GRID));
+    svg.setViewBox(QRect(0, 0, GRID, GRID));
+    svg.setTitle(QStringLiteral("Corvane RTS"));
+    QPainter p(&svg);
+    paint_icon(p);
+    p.end();
+    return buffer.data();
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 
@@ -22,12 +23,23 @@ constexpr quint64 MAP_SEED = 2025;
 constexpr int TITLE_MONTHS = 48;
 constexpr int CREDITS_MONTHS = 120;
 const QSize PICTURE_SIZE(1920, 1080);
-const int ICON_SIZES[] = {16, 32, 48, 64, 128, 256, 512};
+const int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 bool save(const QImage& image, const QString& path)
 {
     if (image.save(path, "PNG")) {
         std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
+        return true;
+    }
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return false;
+}
+
+bool save(const QByteArray& document, const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size()) {
+        std::printf("%s\n", qPrintable(path));
         return true;
     }
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -65,6 +77,7 @@ int main(int argc, char* argv[])
 
     for (int size : ICON_SIZES)
         ok &= save(app_icon(size), out.filePath(u"icons/icon_%1.png"_s.arg(size)));
+    ok &= save(app_icon_svg(), out.filePath(u"icons/icon.svg"_s));
     ok &= save(app_icon(256), out.filePath(u"icon.png"_s));
     return ok ? 0 : 1;
 }
