@@ -28,8 +28,8 @@ std::unique_ptr<GameScreen> full_page()
         sub->parent_company = game.player_company;
         game.add_company(std::move(sub));
     }
-    for (int x = 0; x < game.rows; ++x) {
-        for (int y = 0; y < game.cols; ++y) {
+    for (int x = 0; x < Game::ROWS; ++x) {
+        for (int y = 0; y < Game::COLS; ++y) {
             Cell& cell = game.cell(x, y);
             for (int k = 0; k < FACILITY_COUNT; ++k) {
                 const FacilityKey key = FACILITY_KEYS[size_t((x + y + k) % FACILITY_COUNT)];
@@ -112,8 +112,8 @@ std::vector<BenchFigure> page_figures()
     // The same month in build mode, on the palette tab: a third of the map cleared, and the
     // empty tiles that cannot take a forestry dimmed.
     probe(screen).tabs()->setCurrentIndex(0);
-    for (int x = 0; x < game.rows; ++x) {
-        for (int y = 0; y < game.cols; ++y) {
+    for (int x = 0; x < Game::ROWS; ++x) {
+        for (int y = 0; y < Game::COLS; ++y) {
             if ((x + y) % 3 == 0) {
                 game.cell(x, y).set_facility(std::nullopt, nullptr);
                 screen->refresh_tile(x, y);

@@ -1,5 +1,8 @@
 #include "actions/action_messages.h"
 
+#include "actions/buy_lot_action.h"
+#include "actions/takeover_action.h"
+
 #include "model/game_limits.h"
 
 using namespace Qt::StringLiterals;
@@ -45,15 +48,16 @@ Notice upgrade_question(const ActionResult& quote)
 Notice takeover_question(const ActionResult& quote)
 {
     return {NoticeKind::question, u"敵対的買収"_s,
-            u"【%1】の物件を強制買収しますか？\n費用: %2 (5倍価格)"_s.arg(
-                quote.owner_name, format_money(quote.price))};
+            u"【%1】の物件を強制買収しますか？\n費用: %2 (%3倍価格)"_s.arg(
+                quote.owner_name, format_money(quote.price),
+                QString::number(TakeoverAction::PRICE_FACTOR))};
 }
 
 Notice buy_question(const ActionResult& quote)
 {
     return {NoticeKind::question, u"購入確認"_s,
-            u"【%1】の株式を100株購入します。\n総額: %2\n購入しますか？"_s.arg(
-                quote.target_name, format_money(quote.price))};
+            u"【%1】の株式を%3株購入します。\n総額: %2\n購入しますか？"_s.arg(
+                quote.target_name, format_money(quote.price), QString::number(BuyLotAction::LOT))};
 }
 
 Notice sell_question(const ActionResult& quote)

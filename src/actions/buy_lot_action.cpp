@@ -54,10 +54,10 @@ ActionResult BuyLotAction::execute()
 
     result.held = held;
     result.stake = double(held) / double(Company::SHARES) * 100.0;
-    if (result.stake > 50 && result.stake < 100 && target_->parent_company != player) {
+    if (result.stake > SUBSIDIARY_STAKE && result.stake < FULL_STAKE && target_->parent_company != player) {
         target_->parent_company = player;
         result.became_subsidiary = true;
-    } else if (result.stake >= 100 && target_->parent_company == player) {
+    } else if (result.stake >= FULL_STAKE && target_->parent_company == player) {
         result.fully_controlled = true;
     }
     return result;

@@ -12,6 +12,10 @@ class Game;
 class BuyLotAction : public PlayerAction {
 public:
     static constexpr int LOT = 100;
+    // A stake above this share of every share (in percent) makes the target a subsidiary;
+    // at the whole of it the player controls it fully.
+    static constexpr double SUBSIDIARY_STAKE = 50;
+    static constexpr double FULL_STAKE = 100;
 
     BuyLotAction(Game& game, Company* target);
 

@@ -22,7 +22,7 @@ ActionResult FoundSubsidiaryAction::query()
     result.price = request_.cash;
     if (player->is_bankrupt)
         result.status = ActionStatus::player_bankrupt;
-    else if (request_.cash <= 0)
+    else if (request_.cash < MIN_CAPITAL)
         result.status = ActionStatus::not_allowed;
     else if (game_.companies.size() >= size_t(GameLimits::MAX_COMPANIES))
         result.status = ActionStatus::company_limit;

@@ -9,6 +9,9 @@ class Game;
 // holds every share of the new company, which joins the end of the company list.
 class FoundSubsidiaryAction : public PlayerAction {
 public:
+    // The least capital a subsidiary is founded with.
+    static constexpr Money MIN_CAPITAL = 1'000'000;
+
     FoundSubsidiaryAction(Game& game, SubsidiaryRequest request);
 
     // Whether the player can pay the capital now.

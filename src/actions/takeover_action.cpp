@@ -23,7 +23,7 @@ ActionResult TakeoverAction::query()
     } else {
         const FacilityRecord& record = facility(*cell.facility_key);
         result.facility_name = record.name;
-        result.price = record.cost * cell.level * 5;
+        result.price = record.cost * cell.level * PRICE_FACTOR;
         result.owner_name = cell.owner ? cell.owner->name : u"不明"_s;
         result.company = cell.owner;
     }

@@ -11,6 +11,9 @@ class Game;
 // after a question. The price goes to the owner; nobody gets it for an ownerless building.
 class TakeoverAction : public PlayerAction {
 public:
+    // A takeover costs this many times the building's price at its level.
+    static constexpr int PRICE_FACTOR = 5;
+
     TakeoverAction(Game& game, int x, int y);
 
     // Prices the takeover and remembers the building as shown; no cash test yet.

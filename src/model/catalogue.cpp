@@ -88,13 +88,6 @@ QString terrain_key(TerrainType terrain)
     }
 }
 
-std::optional<TerrainType> terrain_from_index(int index)
-{
-    if (index < 0 || index >= TERRAIN_COUNT)
-        return std::nullopt;
-    return static_cast<TerrainType>(index);
-}
-
 bool facility_allowed_on(FacilityKey key, TerrainType terrain)
 {
     // Looked up once: the rivals ask this on every try of every turn.

@@ -88,7 +88,6 @@ std::optional<FacilityKey> facility_from_key(const QString& key);
 
 const TerrainInfo& terrain_info(TerrainType terrain);
 QString terrain_key(TerrainType terrain);
-std::optional<TerrainType> terrain_from_index(int index);
 
 // Whether the facility may stand on the terrain (the terrain key is in its list). A
 // facility that needs water beside it is checked against the map by Game::can_place.

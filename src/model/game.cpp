@@ -59,9 +59,9 @@ void Game::generate_map()
         return p;
     }();
 
-    cells_.assign(size_t(rows * cols), Cell{});
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
+    cells_.assign(size_t(ROWS * COLS), Cell{});
+    for (int r = 0; r < ROWS; ++r) {
+        for (int c = 0; c < COLS; ++c) {
             TerrainType t = random_->choice(pool);
             // Water spreads to the right: the spread draw happens only beside water.
             if (c > 0 && cell(r, c - 1).terrain == TerrainType::WATER) {
@@ -80,7 +80,7 @@ bool Game::check_adjacency(int x, int y, TerrainType target) const
 {
     const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& n : neighbours) {
-        if (n[0] >= 0 && n[0] < rows && n[1] >= 0 && n[1] < cols &&
+        if (n[0] >= 0 && n[0] < ROWS && n[1] >= 0 && n[1] < COLS &&
             cell(n[0], n[1]).terrain == target)
             return true;
     }

@@ -40,6 +40,11 @@ public:
     int month = START_MONTH;
     double economy_factor = 1.0;
     std::array<Money, RESOURCE_COUNT> base_prices = {2000, 1500, 1000};
+    // This month's market price of one unit: the base price moved by the economy.
+    double market_price(Resource r) const
+    {
+        return double(base_prices[size_t(r)]) * economy_factor;
+    }
 
     QString player_name;
     Money start_cash = 0;
@@ -51,8 +56,6 @@ public:
     VictoryFlags victory_flags;
     bool is_perfect_clear = false;
 
-    int rows = ROWS;
-    int cols = COLS;
 
     Cell& cell(int x, int y) { return cells_[size_t(x * COLS + y)]; }
     const Cell& cell(int x, int y) const { return cells_[size_t(x * COLS + y)]; }

@@ -188,7 +188,7 @@ void Game::trade_resources(Company& company)
     for (int r = 0; r < RESOURCE_COUNT; ++r) {
         ResourceRecord& rec = company.res_stats[size_t(r)];
         rec.net = rec.prod - rec.cons;
-        const double unit_price = double(base_prices[size_t(r)]) * economy_factor;
+        const double unit_price = market_price(Resource(r));
         if (rec.net < 0)
             rec.trade_pl = -money_trunc(double(-rec.net) * unit_price * BUY_MARKUP);
         else

@@ -122,8 +122,8 @@ void Game::build_for_need(Company& company, FacilityKey target)
     if (company.cash < price)
         return;
     for (int attempt = 0; attempt < NEED_TRIES; ++attempt) {
-        const int x = int(random_->integer(0, rows - 1));
-        const int y = int(random_->integer(0, cols - 1));
+        const int x = int(random_->integer(0, ROWS - 1));
+        const int y = int(random_->integer(0, COLS - 1));
         if (cell(x, y).has_facility() || !can_place(target, x, y))
             continue;
         build(company, x, y, target, price);
@@ -135,8 +135,8 @@ void Game::build_at_random(Company& company)
 {
     const RandomCandidates& table = random_candidates();
     for (int attempt = 0; attempt < RANDOM_TRIES; ++attempt) {
-        const int x = int(random_->integer(0, rows - 1));
-        const int y = int(random_->integer(0, cols - 1));
+        const int x = int(random_->integer(0, ROWS - 1));
+        const int y = int(random_->integer(0, COLS - 1));
         const Cell& tile = cell(x, y);
         if (tile.has_facility())
             continue;

@@ -14,8 +14,8 @@ void apply_save_record(Game& game, SaveRecord&& record)
     game.player_company = record.player;
 
     game.cells().resize(record.cells.size());
-    for (int r = 0; r < game.rows; ++r) {
-        for (int c = 0; c < game.cols; ++c) {
+    for (int r = 0; r < Game::ROWS; ++r) {
+        for (int c = 0; c < Game::COLS; ++c) {
             const Cell& saved = record.cells[size_t(r * Game::COLS + c)];
             Cell& cell = game.cell(r, c);
             cell.x = r;

@@ -1,6 +1,7 @@
 #include "sim/simulator.h"
 
 #include "model/game.h"
+#include "session/game_session.h"
 #include "actions/action_flow.h"
 #include "save/bounded_read.h"
 #include "actions/build_action.h"
@@ -78,10 +79,11 @@ Simulator::~Simulator() = default;
 
 bool Simulator::set_up(QTextStream& err)
 {
-    game_ = std::make_unique<Game>(options_.name, options_.cash,
-                                   std::make_unique<Random>(options_.seed));
+    session_ = std::make_unique<GameSession>(options_.name, options_.cash,
+                                             std::make_unique<Random>(options_.seed));
+    game_ = &session_->game();
     if (!options_.load_file.isEmpty()) {
-        const SaveFileLoad loaded = load_game_file(options_.load_file, *game_);
+        const SaveFileLoad loaded = session_->load(options_.load_file);
         if (loaded.status != SaveFileStatus::ok) {
             err << "cannot load " << options_.load_file << ": "
                 << (loaded.status == SaveFileStatus::missing ? u"no such file"_s : loaded.error)
@@ -92,7 +94,7 @@ bool Simulator::set_up(QTextStream& err)
         game_->set_random(std::make_unique<Random>(options_.seed));
         loaded_log_ = loaded.logs;
     }
-    QObject::connect(game_.get(), &Game::log_message, game_.get(),
+    QObject::connect(session_.get(), &GameSession::log_line, session_.get(),
                      [this](const QString& text, const QString& color) {
                          log_ << u"<p style=\"color:%1\"><b>[%2年%3月]</b> %4</p>"_s.arg(
                              color, QString::number(game_->year), QString::number(game_->month),
@@ -104,11 +106,7 @@ bool Simulator::set_up(QTextStream& err)
                      });
     if (!options_.load_file.isEmpty())
         return true;
-    emit game_->log_message(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(options_.name,
-                                                               format_money(options_.cash)),
-                            u"blue"_s);
-    emit game_->log_message(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s,
-                            u"black"_s);
+    session_->open_log(options_.name, options_.cash);
     return true;
 }
 
@@ -235,7 +233,7 @@ int Simulator::run(QTextStream& out, QTextStream& err)
             const ScriptAction& a = script.actions[next];
             out << "month " << m << ": " << a.text << " -> " << one_line(perform(a)) << "\n";
         }
-        game_->process_month();
+        session_->step_month();
         if (csv) {
             rows += csv_row().toUtf8();
             rows += '\n';
@@ -252,7 +250,7 @@ int Simulator::run(QTextStream& out, QTextStream& err)
         return 3;
     }
     if (!options_.save_file.isEmpty()) {
-        const QString error = save_game_file(options_.save_file, *game_, log_html());
+        const QString error = session_->save(options_.save_file, log_html());
         if (!error.isEmpty()) {
             err << "cannot write " << options_.save_file << ": " << error << "\n";
             return 3;

@@ -8,9 +8,11 @@
 #include <memory>
 
 class Game;
+class GameSession;
 
-// Runs games headless over the same core the game uses: a new or loaded game, scripted
-// player actions (every question answered Yes), monthly steps, a CSV and a save at the end.
+// Runs games headless over the same session the game page uses: a new or loaded game,
+// scripted player actions (every question answered Yes), monthly steps with their victory
+// check, a CSV and a save at the end.
 class Simulator {
 public:
     explicit Simulator(SimOptions options);
@@ -19,7 +21,7 @@ public:
     // Returns the process exit code; outcomes go to `out`, failures to `err`.
     int run(QTextStream& out, QTextStream& err);
 
-    Game* game() { return game_.get(); }
+    Game* game() { return game_; }
     // The message log as the game page would have written it, one line per entry.
     const QStringList& log_html_lines() const { return log_; }
 
@@ -30,7 +32,8 @@ private:
     QString log_html() const;
 
     SimOptions options_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<GameSession> session_;
+    Game* game_ = nullptr;
     QStringList log_;
     QString loaded_log_;
 };

@@ -118,6 +118,7 @@ private slots:
     void founding_with_the_whole_cash_leaves_zero();
     void founding_needs_the_capital_at_the_moment_of_the_answer();
     void founding_is_refused_once_the_player_went_bankrupt();
+    void founding_refuses_capital_below_the_least_whatever_asks();
     void founding_stops_at_the_most_companies_a_save_holds_and_the_game_still_saves();
 };
 
@@ -425,6 +426,21 @@ void TestShareActions::founding_is_refused_once_the_player_went_bankrupt()
     f.player()->is_bankrupt = true;
     QCOMPARE(FoundSubsidiaryAction(*f.game, {u"子"_s, std::nullopt, 1'000'000}).execute().status,
              ActionStatus::player_bankrupt);
+    QCOMPARE(f.player()->cash, 50'000'000);
+    QCOMPARE(f.game->companies.size(), count);
+    QVERIFY(f.random->calls().isEmpty());
+}
+
+// The dialog never offers less, but the rule is the action's: the simulator's scripts and
+// any other caller meet the same refusal, before any draw and with nothing paid.
+void TestShareActions::founding_refuses_capital_below_the_least_whatever_asks()
+{
+    Fixture f(50'000'000);
+    const size_t count = f.game->companies.size();
+    for (const Money capital : {Money(0), FoundSubsidiaryAction::MIN_CAPITAL - 1}) {
+        QCOMPARE(FoundSubsidiaryAction(*f.game, {u"子"_s, std::nullopt, capital}).execute().status,
+                 ActionStatus::not_allowed);
+    }
     QCOMPARE(f.player()->cash, 50'000'000);
     QCOMPARE(f.game->companies.size(), count);
     QVERIFY(f.random->calls().isEmpty());

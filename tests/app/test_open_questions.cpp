@@ -95,7 +95,7 @@ void answer_going_ahead(ScriptedPrompt& prompt, const QString& kind,
                         ScriptedPrompt::WhileOpen while_open)
 {
     if (kind == u"founding")
-        prompt.then_subsidiary(SubsidiaryRequest{u"北斗ソーラー"_s, FacilityKey::solar, 100'000},
+        prompt.then_subsidiary(SubsidiaryRequest{u"北斗ソーラー"_s, FacilityKey::solar, 1'000'000},
                                std::move(while_open));
     else if (kind == u"rename")
         prompt.then_text(u"新社名"_s, std::move(while_open));

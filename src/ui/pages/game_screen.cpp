@@ -1,5 +1,7 @@
 #include "ui/pages/game_screen.h"
 
+#include "session/game_session.h"
+
 #include "save/log_html_sanitiser.h"
 #include "actions/victory.h"
 #include "ui/charts/analysis_tab.h"
@@ -15,6 +17,9 @@
 #include "ui/prompts/message_box_prompt.h"
 #include "ui/pages/music.h"
 #include "ui/prompts/page_prompt.h"
+#include "ui/pages/game_header.h"
+#include "ui/pages/message_log.h"
+#include "ui/pages/victory_strip.h"
 #include "ui/cards/resource_panel.h"
 #include "ui/widgets/restyle.h"
 #include "ui/map/terrain_legend.h"
@@ -36,26 +41,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The width `label` needs for the longest of `texts` in the look `style` gives it.
-int widest_text(QLabel* label, const QString& style, const QStringList& texts)
-{
-    QLabel probe;
-    probe.setFont(label->font());
-    probe.setStyleSheet(style);
-    int widest = 0;
-    for (const QString& text : texts) {
-        probe.setText(text);
-        widest = std::max(widest, probe.sizeHint().width());
-    }
-    return widest + 4;
-}
-}
-
 GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* parent,
                        std::unique_ptr<Random> random, Prompt* prompt, Music* music)
     : QWidget(parent),
-      game_(std::make_unique<Game>(player_name, start_cash, std::move(random))),
+      session_(new GameSession(player_name, start_cash, std::move(random), this)),
+      game_(&session_->game()),
       prompt_(prompt)
 {
     if (!prompt_) {
@@ -65,11 +55,6 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
     // Every box goes through the page's own prompt, so leaving the page closes them all.
     page_prompt_ = std::make_unique<PagePrompt>(*prompt_);
     prompt_ = page_prompt_.get();
-
-    // A new game stands paused until a speed button is pressed.
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &GameScreen::process_month);
-    current_speed_str = u"停止"_s;
 
     group_title_style_ = new GroupTitleStyle;
     group_title_style_->setParent(this);
@@ -83,8 +68,7 @@ GameScreen::GameScreen(const QString& player_name, Money start_cash, QWidget* pa
 
     update_ui();
     update_zoom_visuals();
-    add_log(u"【ゲーム開始】 %1 (資金: %2)"_s.arg(player_name, format_money(start_cash)), u"blue"_s);
-    add_log(u"勝利条件: ①資産10億ドル ②完全独占 ③産業別1位(10年後以降)"_s, u"black"_s);
+    session_->open_log(player_name, start_cash);
 
     if (music)
         music->play(u"bgm_game.mp3"_s, true);
@@ -157,61 +141,13 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
 
 void GameScreen::build_header(QVBoxLayout* panel)
 {
-    // Three short rows, so that the header fits the right third of a 1366 px screen:
-    // date and economy, files and the way out, the clock's speeds.
-    auto* header = new QGroupBox(this);
-    auto* rows = new QVBoxLayout(header);
-    auto* row = new QHBoxLayout;
-    rows->addLayout(row);
-
-    lbl_date = new QLabel(u"📅 %1年%2月"_s.arg(game_->year).arg(game_->month), header);
-    lbl_date->setStyleSheet(u"font-size: 16px; font-weight: bold;"_s);
-    row->addWidget(lbl_date);
-    lbl_economy = new QLabel(u"景気: 普通"_s, header);
-    row->addWidget(lbl_economy);
-    row->addStretch();
-    // Widths that fit the longest texts, so nothing moves as the month or the words change.
-    lbl_date->setFixedWidth(widest_text(lbl_date, u"font-size: 16px; font-weight: bold;"_s,
-                                        {u"📅 8888年12月 (停止)"_s, u"📅 8888年12月 (再生)"_s,
-                                         u"📅 8888年12月 (x10)"_s}));
-    lbl_economy->setFixedWidth(widest_text(lbl_economy, u"font-weight: bold;"_s,
-                                           {u"景気: 好景気"_s, u"景気: 普通"_s, u"景気: 不況"_s}));
-
-    auto button = [&](const QString& text, auto on_click) {
-        auto* b = new QPushButton(text, header);
-        connect(b, &QPushButton::clicked, this, on_click);
-        row->addWidget(b);
-        return b;
-    };
-    row = new QHBoxLayout;
-    rows->addLayout(row);
-    btn_save = button(u"💾 保存"_s, [this] { save_game(); });
-    btn_load = button(u"📂 読込"_s, [this] { load_game(); });
-    row->addStretch();
-    btn_title = button(u"⏏ タイトルへ"_s, [this] { confirm_return_title(); });
-    row = new QHBoxLayout;
-    rows->addLayout(row);
-    btn_play = button(u"▶ 再生"_s, [this] { set_speed(1.0); });
-    btn_pause = button(u"⏸ 停止"_s, [this] { stop_game(); });
-    btn_x2 = button(u"⏩x2"_s, [this] { set_speed(2.0); });
-    btn_x4 = button(u"⏩x4"_s, [this] { set_speed(4.0); });
-    btn_x10 = button(u"🚀x10"_s, [this] { set_speed(10.0); });
-    row->addStretch();
-
-    // The button of the clock's speed stays pressed in, so the speed shows at a glance.
-    const QString checked = u"QPushButton:checked { background-color: #b3e5fc; "
-                            u"border: 2px solid blue; border-radius: 3px; font-weight: bold; }"_s;
-    for (QPushButton* b : {btn_play, btn_pause, btn_x2, btn_x4, btn_x10}) {
-        // A styled state loses the native padding; the button keeps its size all the same.
-        b->setMinimumSize(b->sizeHint());
-        b->setCheckable(true);
-        b->setStyleSheet(checked);
-    }
-    btn_x10->setStyleSheet(u"QPushButton { background-color: #ffccbc; font-weight: bold; } "_s +
-                           checked);
-    btn_pause->setChecked(true);
-
-    panel->addWidget(header);
+    header_ = new GameHeader(game_->year, game_->month, this);
+    connect(header_, &GameHeader::save_clicked, this, [this] { save_game(); });
+    connect(header_, &GameHeader::load_clicked, this, [this] { load_game(); });
+    connect(header_, &GameHeader::title_clicked, this, [this] { confirm_return_title(); });
+    connect(header_, &GameHeader::pause_clicked, this, [this] { stop_game(); });
+    connect(header_, &GameHeader::speed_clicked, this, [this](double factor) { set_speed(factor); });
+    panel->addWidget(header_);
 }
 
 void GameScreen::build_tabs(QVBoxLayout* panel)
@@ -295,40 +231,14 @@ QWidget* GameScreen::build_resources_tab()
 
 void GameScreen::build_victory_group(QVBoxLayout* root)
 {
-    auto* group = new QGroupBox(u"🏆 勝利条件の進捗状況"_s, this);
-    group->setStyle(group_title_style_);
-    group->setFixedHeight(60);
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(10, 5, 10, 5);
-    // One label per victory condition, in the table's order; an empty label stands after
-    // the first.
-    victory_labels_.clear();
-    for (size_t i = 0; i < victory::conditions().size(); ++i) {
-        auto* label = new QLabel(group);
-        label->setTextFormat(Qt::RichText); // the texts carry emoji runs (update_victory_progress)
-        row->addWidget(label);
-        victory_labels_.append(label);
-        if (i == 0) {
-            lbl_vic_spacer = new QLabel(group);
-            row->addWidget(lbl_vic_spacer);
-        }
-    }
-    root->addWidget(group, 0);
+    victory_strip_ = new VictoryStrip(group_title_style_, this);
+    root->addWidget(victory_strip_, 0);
 }
 
 void GameScreen::build_log_group(QVBoxLayout* root)
 {
-    auto* group = new QGroupBox(u"メッセージログ"_s, this);
-    group->setStyle(group_title_style_);
-    group->setFixedHeight(100);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(5, 5, 5, 5);
-    msg_log = new LogView(group);
-    // As long as a saved log can be: a long game keeps its latest lines.
-    msg_log->document()->setMaximumBlockCount(MAX_LOG_LINES);
-    msg_log->setFixedHeight(70);
-    layout->addWidget(msg_log);
-    root->addWidget(group, 1);
+    message_log_ = new MessageLog(group_title_style_, this);
+    root->addWidget(message_log_, 1);
 }
 
 void GameScreen::update_ui()
@@ -341,7 +251,7 @@ void GameScreen::update_ui()
     const std::array<ResourcePanel*, RESOURCE_COUNT> panels = {panel_power, panel_water, panel_food};
     for (Resource r : RESOURCES) {
         const auto i = size_t(r);
-        const double unit_price = double(game_->base_prices[i]) * game_->economy_factor;
+        const double unit_price = game_->market_price(r);
         const ResourceRecord& rec = player.res(r);
         panels[i]->update_data(rec.prod, rec.cons, rec.net, rec.trade_pl, unit_price);
     }
@@ -353,39 +263,12 @@ void GameScreen::update_ui()
 
 void GameScreen::update_header()
 {
-    const double factor = game_->economy_factor;
-    const QString word = factor > 1.05 ? u"好景気"_s : factor < 0.95 ? u"不況"_s : u"普通"_s;
-    lbl_date->setText(
-        u"📅 %1年%2月 (%3)"_s.arg(game_->year).arg(game_->month).arg(current_speed_str));
-    lbl_economy->setText(u"景気: "_s + word);
-    const QString color = factor > 1.0 ? u"green"_s : factor < 1.0 ? u"red"_s : u"black"_s;
-    restyle(lbl_economy, u"color: %1; font-weight: bold;"_s.arg(color));
+    header_->show_clock(game_->year, game_->month, session_->speed_word(), game_->economy_factor);
 }
 
 void GameScreen::add_log(const QString& text, const QString& color)
 {
-    QTextCharFormat line_format;
-    line_format.setForeground(QColor(color));
-    QTextCharFormat prefix_format = line_format;
-    prefix_format.setFontWeight(QFont::Bold);
-
-    // Inserted as text, not markup: log lines carry company names the player typed.
-    QTextCursor cursor(msg_log->document());
-    cursor.movePosition(QTextCursor::End);
-    if (!msg_log->document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.insertText(u"[%1年%2月]"_s.arg(game_->year).arg(game_->month), prefix_format);
-    cursor.insertText(u' ' + text, line_format);
-    scroll_log_to_end();
-}
-
-void GameScreen::scroll_log_to_end()
-{
-    QScrollBar* bar = msg_log->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    // A whole log set at once is laid out in pieces after this call returns; once that
-    // is done the bottom has moved, so it is looked for again.
-    QTimer::singleShot(0, msg_log, [bar] { bar->setValue(bar->maximum()); });
+    message_log_->add_line(game_->year, game_->month, text, color);
 }
 
 void GameScreen::on_tab_changed(int index)

@@ -11,7 +11,9 @@
 #include <optional>
 
 class CompanyCard;
-class LogView;
+class GameHeader;
+class GameSession;
+class MessageLog;
 class MapTile;
 class Music;
 class GroupTitleStyle;
@@ -29,9 +31,10 @@ class QTimer;
 class QVBoxLayout;
 class ResourcePanel;
 class TerrainLegend;
+class VictoryStrip;
 
-// The page of a running game. It owns one Game and keeps the names the page is known
-// by; its methods call the core, then ask, warn or refresh.
+// The page of a running game. Its session runs the game, the clock and the files; the page
+// keeps the names it is known by, calls the core, then asks, warns or refreshes.
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +48,7 @@ public:
 
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
+    GameSession& session() { return *session_; }
     Prompt& prompt() { return *prompt_; }
 
     // --- the clock ---
@@ -54,7 +58,7 @@ public:
     void stop_game();
     // Space: a running clock stops; a stopped one runs again at the speed it last ran.
     void toggle_pause();
-    // One tick of the clock: the monthly step, then the refreshes of the page.
+    // One tick of the clock: the monthly step, the refreshes of the page, the victory check.
     void process_month();
 
     // --- the map ---
@@ -127,11 +131,6 @@ private:
     // Tests look at the parts of the page through this probe.
     friend class GameScreenProbe;
 
-    // The clock.
-    QTimer* timer = nullptr;
-    int base_interval = 2000;
-    QString current_speed_str;
-
     // The map.
     double zoom_level = 1.0;
     int base_tile_size = 50;
@@ -143,16 +142,7 @@ private:
     QGridLayout* map_layout = nullptr;
 
     // The frame.
-    QLabel* lbl_date = nullptr;
-    QLabel* lbl_economy = nullptr;
-    QPushButton* btn_save = nullptr;
-    QPushButton* btn_load = nullptr;
-    QPushButton* btn_play = nullptr;
-    QPushButton* btn_pause = nullptr;
-    QPushButton* btn_x2 = nullptr;
-    QPushButton* btn_x4 = nullptr;
-    QPushButton* btn_x10 = nullptr;
-    QPushButton* btn_title = nullptr;
+    GameHeader* header_ = nullptr;
     QPushButton* btn_credits = nullptr;
     QLabel* lbl_help = nullptr;
     QLabel* lbl_keys = nullptr;
@@ -169,8 +159,7 @@ private:
     ResourcePanel* panel_power = nullptr;
     ResourcePanel* panel_water = nullptr;
     ResourcePanel* panel_food = nullptr;
-    QLabel* lbl_vic_spacer = nullptr; // always empty
-    LogView* msg_log = nullptr;
+    MessageLog* message_log_ = nullptr;
 
     void build_top_row(QVBoxLayout* root);
     void build_map(QHBoxLayout* top_row);
@@ -179,15 +168,16 @@ private:
     void install_shortcuts();
     // No key acts while a box is open or a text field has the focus.
     bool keys_blocked() const;
-    // Checks the speed button of the clock as it runs now (the pause button when stopped).
-    void show_active_speed(double factor);
     void build_tabs(QVBoxLayout* panel);
     QWidget* build_stock_tab();
     QWidget* build_resources_tab();
     void build_victory_group(QVBoxLayout* root);
     void build_log_group(QVBoxLayout* root);
     void connect_game();
-    void on_player_bankrupt();
+    void on_month_ended();
+    void on_speed_changed(double factor);
+    void on_victory(const QString& title, const QString& message);
+    void on_game_over();
 
     // Runs one player action through the shared flow, asking through the prompt.
     void perform(PlayerAction& action);
@@ -199,18 +189,16 @@ private:
     // The box explaining a refusal; silent refusals show nothing.
     void show_refusal(ActionStatus status);
     void write_log(const LogLine& line);
-    void scroll_log_to_end();
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();
     void refresh_shown_chart();
 
-    std::unique_ptr<Game> game_;
+    GameSession* session_ = nullptr;
+    Game* game_ = nullptr; // the session's
     std::unique_ptr<Prompt> own_prompt_;
     std::unique_ptr<PagePrompt> page_prompt_;
-    // The victory strip, one label per condition in the table's order.
-    QList<QLabel*> victory_labels_;
+    VictoryStrip* victory_strip_ = nullptr;
     GroupTitleStyle* group_title_style_ = nullptr;
     Prompt* prompt_ = nullptr;
-    double resume_speed_ = 1.0;
 };

@@ -1,7 +1,8 @@
 #include "ui/pages/game_screen.h"
 
 #include "save/save_file.h"
-#include "ui/widgets/log_view.h"
+#include "session/game_session.h"
+#include "ui/pages/message_log.h"
 #include "ui/prompts/prompt.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ void GameScreen::save_game()
 {
     stop_game();
     const QString path = save_file_path();
-    const QString error = save_game_file(path, game(), msg_log->toHtml());
+    const QString error = session_->save(path, message_log_->html());
     if (error.isEmpty()) {
         prompt().inform(this, u"保存完了"_s, u"ゲームデータを保存しました。"_s);
         return;
@@ -39,7 +40,7 @@ void GameScreen::load_game()
         return;
 
     // The whole file is decoded and checked before the game changes at all.
-    const SaveFileLoad loaded = load_game_file(path, game());
+    const SaveFileLoad loaded = session_->load(path);
     if (loaded.status != SaveFileStatus::ok) {
         const QString why = loaded.status == SaveFileStatus::missing
             ? u"セーブファイルが見つかりません。"_s
@@ -50,8 +51,7 @@ void GameScreen::load_game()
 
     // Every company was replaced: the cards must let go of the old ones before anything is
     // drawn again. The charts read the game itself.
-    msg_log->setHtml(loaded.logs);
-    scroll_log_to_end(); // the newest lines in view, as after any new line
+    message_log_->set_html(loaded.logs);
     create_company_cards();
     update_ui();
     update_zoom_visuals();

@@ -1,14 +1,18 @@
 #include "ui/pages/game_screen.h"
 
+#include "session/clock_speed.h"
+#include "session/game_session.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +39,15 @@ bool is_text_field(const QWidget* widget)
 
 void GameScreen::install_shortcuts()
 {
-    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+    std::vector<std::pair<QKeySequence, std::function<void()>>> keys = {
         {QKeySequence(Qt::Key_Space), [this] { toggle_pause(); }},
-        {QKeySequence(Qt::Key_1), [this] { set_speed(1.0); }},
-        {QKeySequence(Qt::Key_2), [this] { set_speed(2.0); }},
-        {QKeySequence(Qt::Key_3), [this] { set_speed(4.0); }},
-        {QKeySequence(Qt::Key_4), [this] { set_speed(10.0); }},
         {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_game(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { load_game(); }},
     };
+    for (const ClockSpeed& speed : CLOCK_SPEEDS) {
+        const double factor = speed.factor;
+        keys.emplace_back(QKeySequence(speed.key), [this, factor] { set_speed(factor); });
+    }
     for (const auto& [sequence, action] : keys) {
         // Within the page only: a box or dialog is a window of its own and keeps its keys.
         auto* shortcut = new QShortcut(sequence, this);
@@ -54,14 +58,6 @@ void GameScreen::install_shortcuts()
                 action();
         });
     }
-
-    btn_save->setToolTip(u"ゲームを保存します (Ctrl+S)"_s);
-    btn_load->setToolTip(u"保存したゲームを読み込みます (Ctrl+O)"_s);
-    btn_play->setToolTip(u"通常の速さで進めます (1)"_s);
-    btn_pause->setToolTip(u"一時停止します (Space: 停止と直前の速さでの再開を切り替え)"_s);
-    btn_x2->setToolTip(u"2倍の速さで進めます (2)"_s);
-    btn_x4->setToolTip(u"4倍の速さで進めます (3)"_s);
-    btn_x10->setToolTip(u"10倍の速さで進めます (4)"_s);
 }
 
 bool GameScreen::keys_blocked() const
@@ -73,8 +69,8 @@ bool GameScreen::keys_blocked() const
 
 void GameScreen::toggle_pause()
 {
-    if (timer->isActive())
+    if (session_->running())
         stop_game();
     else
-        set_speed(resume_speed_);
+        set_speed(session_->resume_speed());
 }

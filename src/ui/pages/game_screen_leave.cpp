@@ -1,5 +1,6 @@
 #include "ui/pages/game_screen.h"
 
+#include "session/game_session.h"
 #include "ui/prompts/page_prompt.h"
 
 #include <QTimer>
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 void GameScreen::leave()
 {
-    timer->stop();
+    session_->clock().stop();
     page_prompt_->leave();
 }
 

@@ -26,10 +26,10 @@ void GameScreen::build_map(QHBoxLayout* top_row)
     top_row->addWidget(map_scroll, 4);
 
     tiles.clear();
-    for (int r = 0; r < game_->rows; ++r) {
+    for (int r = 0; r < Game::ROWS; ++r) {
         QList<MapTile*> row;
-        row.reserve(game_->cols);
-        for (int c = 0; c < game_->cols; ++c) {
+        row.reserve(Game::COLS);
+        for (int c = 0; c < Game::COLS; ++c) {
             // Made as a child of the map so the layout does not reparent 1,600 widgets.
             auto* tile = new MapTile(game_->cell(r, c), map_widget);
             connect(tile, &MapTile::clicked, this, [this, tile] { on_tile_clicked(tile); });

@@ -1,57 +1,30 @@
 #include "ui/pages/game_screen.h"
 
 #include "actions/victory.h"
-#include "ui/widgets/emoji_text.h"
+#include "session/game_session.h"
+#include "ui/pages/victory_strip.h"
 #include "ui/prompts/prompt.h"
-#include "ui/widgets/restyle.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-// The victory strip, the victory test after every month and the credits button.
+// The victory strip, the announcement of a victory and the credits button.
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString tone_sheet(victory::Tone tone)
-{
-    switch (tone) {
-    case victory::Tone::reached:
-        return u"color: green; font-weight: bold;"_s;
-    case victory::Tone::pending:
-        return u"color: gray;"_s;
-    case victory::Tone::plain:
-        break;
-    }
-    return u"color: black;"_s;
-}
-
-// The strip is refreshed at every update_ui, so only what changed is set. Rich text only
-// so ⚔️ takes the colour emoji font.
-void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
-{
-    const QString html = emoji_html(text);
-    if (label->text() != html)
-        label->setText(html);
-    restyle(label, tone_sheet(tone));
-}
-
-} // namespace
-
 void GameScreen::update_victory_progress()
 {
-    const std::vector<victory::Indicator> strip = victory::progress(*game_);
-    for (size_t i = 0; i < strip.size() && i < size_t(victory_labels_.size()); ++i)
-        show_indicator(victory_labels_[qsizetype(i)], strip[i].text, strip[i].tone);
+    victory_strip_->show_progress(*game_);
 }
 
 void GameScreen::check_victory()
 {
-    const victory::Announcement news = victory::check(*game_);
-    if (!news.any)
-        return;
+    session_->check_victory();
+}
 
+void GameScreen::on_victory(const QString& title, const QString& message)
+{
+    const victory::Announcement news{true, title, message};
     stop_game();
     btn_credits->show();
     const int answer = prompt_->choose(this, news.title, victory::announcement_text(news),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/money.h"
+#include "actions/found_subsidiary_action.h"
 #include "actions/subsidiary_request.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class CreateSubsidiaryDialog : public QDialog {
 public:
     // The largest value the capital's spin box can hold.
     static constexpr Money SPIN_MAX = 2'147'483'647;
-    static constexpr Money MIN_CAPITAL = 1'000'000;
+    static constexpr Money MIN_CAPITAL = FoundSubsidiaryAction::MIN_CAPITAL;
 
     // Draws the number of the suggested name "新設子会社 {n}" from `random` at once.
     explicit CreateSubsidiaryDialog(Random& random, Money max_cash = 0, QWidget* parent = nullptr);

@@ -199,7 +199,5 @@ QString game_difference(const Game& expected, const Game& actual)
     cmp.same(u"victory_flags.industry"_s, expected.victory_flags.industry,
              actual.victory_flags.industry);
     cmp.same(u"is_perfect_clear"_s, expected.is_perfect_clear, actual.is_perfect_clear);
-    cmp.same(u"rows"_s, expected.rows, actual.rows);
-    cmp.same(u"cols"_s, expected.cols, actual.cols);
     return cmp.text;
 }

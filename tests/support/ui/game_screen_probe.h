@@ -1,6 +1,10 @@
 #pragma once
 
+#include "session/game_session.h"
+#include "ui/pages/game_header.h"
 #include "ui/pages/game_screen.h"
+#include "ui/pages/message_log.h"
+#include "ui/pages/victory_strip.h"
 #include "ui/widgets/log_view.h"
 
 #include <memory>
@@ -11,9 +15,9 @@ class GameScreenProbe {
 public:
     explicit GameScreenProbe(GameScreen& screen) : screen_(screen) {}
 
-    auto& timer() const { return screen_.timer; }
-    auto& base_interval() const { return screen_.base_interval; }
-    auto& current_speed_str() const { return screen_.current_speed_str; }
+    QTimer* timer() const { return &screen_.session_->clock(); }
+    static int base_interval() { return GameSession::BASE_INTERVAL_MS; }
+    const QString& current_speed_str() const { return screen_.session_->speed_word(); }
     auto& zoom_level() const { return screen_.zoom_level; }
     auto& base_tile_size() const { return screen_.base_tile_size; }
     auto& selected_build_key() const { return screen_.selected_build_key; }
@@ -21,16 +25,16 @@ public:
     auto& map_scroll() const { return screen_.map_scroll; }
     auto& map_widget() const { return screen_.map_widget; }
     auto& map_layout() const { return screen_.map_layout; }
-    auto& lbl_date() const { return screen_.lbl_date; }
-    auto& lbl_economy() const { return screen_.lbl_economy; }
-    auto& btn_save() const { return screen_.btn_save; }
-    auto& btn_load() const { return screen_.btn_load; }
-    auto& btn_play() const { return screen_.btn_play; }
-    auto& btn_pause() const { return screen_.btn_pause; }
-    auto& btn_x2() const { return screen_.btn_x2; }
-    auto& btn_x4() const { return screen_.btn_x4; }
-    auto& btn_x10() const { return screen_.btn_x10; }
-    auto& btn_title() const { return screen_.btn_title; }
+    QLabel* lbl_date() const { return screen_.header_->lbl_date; }
+    QLabel* lbl_economy() const { return screen_.header_->lbl_economy; }
+    QPushButton* btn_save() const { return screen_.header_->btn_save; }
+    QPushButton* btn_load() const { return screen_.header_->btn_load; }
+    QPushButton* btn_play() const { return screen_.header_->speed_buttons_[0]; }
+    QPushButton* btn_pause() const { return screen_.header_->btn_pause; }
+    QPushButton* btn_x2() const { return screen_.header_->speed_buttons_[1]; }
+    QPushButton* btn_x4() const { return screen_.header_->speed_buttons_[2]; }
+    QPushButton* btn_x10() const { return screen_.header_->speed_buttons_[3]; }
+    QPushButton* btn_title() const { return screen_.header_->btn_title; }
     auto& btn_credits() const { return screen_.btn_credits; }
     auto& lbl_help() const { return screen_.lbl_help; }
     auto& lbl_keys() const { return screen_.lbl_keys; }
@@ -48,11 +52,10 @@ public:
     auto& panel_water() const { return screen_.panel_water; }
     auto& panel_food() const { return screen_.panel_food; }
     // The victory strip's labels, in the order of the victory table.
-    auto& lbl_vic_assets() const { return screen_.victory_labels_[0]; }
-    auto& lbl_vic_spacer() const { return screen_.lbl_vic_spacer; }
-    auto& lbl_vic_monopoly() const { return screen_.victory_labels_[1]; }
-    auto& lbl_vic_industry() const { return screen_.victory_labels_[2]; }
-    auto& msg_log() const { return screen_.msg_log; }
+    QLabel* lbl_vic_assets() const { return screen_.victory_strip_->labels()[0]; }
+    QLabel* lbl_vic_monopoly() const { return screen_.victory_strip_->labels()[1]; }
+    QLabel* lbl_vic_industry() const { return screen_.victory_strip_->labels()[2]; }
+    LogView* msg_log() const { return screen_.message_log_->view(); }
 
 private:
     GameScreen& screen_;

@@ -1,4 +1,5 @@
 #include "chart_fixture.h"
+#include "chart_soak.h"
 #include "ui/charts/analysis_tab.h"
 #include "ui/charts/chart_font.h"
 #include "ui/charts/history_line_chart.h"
@@ -12,7 +13,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QComboBox>
-#include <QFile>
 #include <QFontInfo>
 #include <QGraphicsScene>
 #include <QHorizontalStackedBarSeries>
@@ -99,14 +99,6 @@ Footprint footprint(const QWidget& tab)
         }
     }
     return f;
-}
-
-double resident_mb()
-{
-    QFile f(u"/proc/self/statm"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toDouble() * 4096.0 / (1024.0 * 1024.0);
 }
 
 char* footprint_text(const Footprint& f)
@@ -536,143 +528,32 @@ void TestChartTabs::the_analysis_tab_reads_the_game_as_a_load_leaves_it()
     QCOMPARE(tab.line_chart()->notice(), u"データ収集中..."_s);
 }
 
-// Under AddressSanitizer every allocation is checked and freed memory is held back a while,
-// so refreshes are slower and the resident size says nothing about leaks.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
-
 void TestChartTabs::refreshes_leave_nothing_behind_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("refreshes");
-    const int refreshes = SANITIZED ? 1'000 : 10'000;
-    QTest::newRow("market") << 0 << refreshes;
-    QTest::newRow("industry") << 1 << refreshes;
-    QTest::newRow("analysis") << 2 << refreshes;
+    QTest::addColumn<ChartSoak::Tab>("tab");
+    QTest::newRow("market") << ChartSoak::Tab::market;
+    QTest::newRow("industry") << ChartSoak::Tab::industry;
+    QTest::newRow("analysis") << ChartSoak::Tab::analysis;
 }
 
+// Every refresh pattern of the run comes round many times, so a chart part left behind per
+// refresh shows in the count; the memory ten thousand refreshes leave is weighed by the
+// benchmarks.
 void TestChartTabs::refreshes_leave_nothing_behind()
 {
-    QFETCH(int, tab);
-    QFETCH(int, refreshes);
-
-    // Two games of different sizes and a run of changes that add and drop bars, kinds,
-    // years and empty states as refreshes go by; a third game, never changed, to compare
-    // the charts in the same state before and after.
-    ChartFixture big = make_chart_fixture(30, 10, 3);
-    ChartFixture small = make_chart_fixture(8, 2, 4);
-    ChartFixture still = make_chart_fixture(22, 5, 5);
-    Random random(9);
-
-    // The tab reads one game, as on the page; each fixture lends it its companies and a
-    // player for a refresh, as a load would.
-    const auto stage = empty_game();
-    auto on_stage = [&stage](ChartFixture& game, Company* player, const std::function<void()>& draw) {
-        std::swap(stage->companies, game.companies);
-        stage->player_company = player;
-        draw();
-        std::swap(stage->companies, game.companies);
-        stage->player_company = nullptr;
-    };
-
-    Company fresh; // a player without a history, for the analysis tab
-    std::unique_ptr<QWidget> widget;
-    std::function<void(int)> refresh;
-    std::function<void()> settle;
-    if (tab == 0) {
-        auto* market = new MarketComparisonTab(*stage);
-        widget.reset(market);
-        refresh = [&, market](int i) {
-            ChartFixture& game = i % 7 < 4 ? big : small;
-            game.next_month(random);
-            if (i % 5 == 0)
-                game.player->cash = -game.player->cash;
-            on_stage(game, game.player, [market] { market->refresh(); });
-        };
-        settle = [&, market] { on_stage(still, still.player, [market] { market->refresh(); }); };
-    } else if (tab == 1) {
-        auto* industry = new IndustryRankingTab(*stage);
-        widget.reset(industry);
-        refresh = [&, industry](int i) {
-            ChartFixture& game = i % 7 < 4 ? big : small;
-            game.next_month(random);
-            if (i % 11 == 0) {
-                for (auto& c : game.companies)
-                    c->current_year_sales_by_type = {};
-            }
-            on_stage(game, game.player, [industry, i] {
-                if (i % 3 == 0)
-                    industry->combo_ind->setCurrentIndex(i / 3 % industry->combo_ind->count());
-                else
-                    industry->refresh();
-            });
-        };
-        settle = [&, industry] {
-            on_stage(still, still.player, [industry] {
-                industry->combo_ind->setCurrentIndex(1);
-                industry->refresh();
-            });
-        };
-    } else {
-        auto* analysis = new AnalysisTab(*stage);
-        widget.reset(analysis);
-        refresh = [&, analysis](int i) {
-            ChartFixture& game = i % 7 < 4 ? big : small;
-            Company& player = *game.player;
-            if (i % 13 == 0)
-                std::rotate(player.history.begin(), player.history.begin() + 1, player.history.end());
-            on_stage(game, i % 19 == 0 ? &fresh : &player, [analysis, i] {
-                if (i % 17 == 0)
-                    (analysis->rb_assets->isChecked() ? analysis->rb_profit : analysis->rb_assets)
-                        ->setChecked(true);
-                else
-                    analysis->refresh();
-            });
-        };
-        settle = [&, analysis] {
-            on_stage(still, still.player, [analysis] {
-                analysis->rb_profit->setChecked(true);
-                analysis->rb_assets->setChecked(true);
-            });
-        };
-    }
-    // Not shown, to keep ten thousand refreshes quick: the charts still update and lay
-    // themselves out through the event loop, only painting is left out.
-    widget->resize(600, 800);
+    QFETCH(ChartSoak::Tab, tab);
+    ChartSoak soak(tab);
 
     // A run of changes first, so every lazily made part and cache exists.
-    for (int i = 0; i < 500; ++i) {
-        refresh(i);
-        QCoreApplication::processEvents();
-    }
-    // Drawn once in a known state: a hidden chart lays out its axis labels only when drawn.
-    settle();
-    QCoreApplication::processEvents();
-    widget->grab();
-    const Footprint before = footprint(*widget);
-    const double memory_before = resident_mb();
+    soak.run(0, 499);
+    soak.settle();
+    const Footprint before = footprint(soak.widget());
 
-    for (int i = 1; i <= refreshes; ++i) {
-        refresh(i);
-        QCoreApplication::processEvents();
-    }
-    settle();
-    QCoreApplication::processEvents();
-    widget->grab();
-    QCOMPARE(footprint(*widget), before);
-    // Generous: the allocator keeps some slack; a chart part leaked per refresh would be
-    // several times this.
-    if (!SANITIZED)
-        QCOMPARE_LT(resident_mb() - memory_before, 20.0);
+    // 680 is a whole number of the analysis tab's mode switches (every 17th) in pairs, so
+    // the run ends in the mode it started from and the two footprints are comparable.
+    soak.run(1, 680);
+    soak.settle();
+    QCOMPARE(footprint(soak.widget()), before);
 }
 
 QTEST_MAIN(TestChartTabs)

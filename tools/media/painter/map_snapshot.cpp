@@ -17,14 +17,14 @@ std::unique_ptr<Game> game_under_way(quint64 seed, int months)
 QImage paint_map(Game& game, int tile, int gap, QColor ground)
 {
     const int pitch = tile + gap;
-    QImage image(game.cols * pitch + gap, game.rows * pitch + gap,
+    QImage image(Game::COLS * pitch + gap, Game::ROWS * pitch + gap,
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
     QPainter painter(&image);
     // The icon size follows the game's own rule: 24 px at the base tile of 50 px.
     const int font_size = int(24.0 * tile / 50.0);
-    for (int r = 0; r < game.rows; ++r) {
-        for (int c = 0; c < game.cols; ++c) {
+    for (int r = 0; r < Game::ROWS; ++r) {
+        for (int c = 0; c < Game::COLS; ++c) {
             MapTile widget(game.cell(r, c));
             widget.refresh_visuals(tile, font_size);
             widget.render(&painter, QPoint(gap + c * pitch, gap + r * pitch), QRegion(),

@@ -1,0 +1,60 @@
+#include "ui/pages/victory_strip.h"
+
+#include "actions/victory.h"
+#include "ui/widgets/emoji_text.h"
+#include "ui/widgets/restyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tone_sheet(victory::Tone tone)
+{
+    switch (tone) {
+    case victory::Tone::reached:
+        return u"color: green; font-weight: bold;"_s;
+    case victory::Tone::pending:
+        return u"color: gray;"_s;
+    case victory::Tone::plain:
+        break;
+    }
+    return u"color: black;"_s;
+}
+
+// The strip is refreshed at every update_ui, so only what changed is set. Rich text only
+// so ⚔️ takes the colour emoji font.
+void show_indicator(QLabel* label, const QString& text, victory::Tone tone)
+{
+    const QString html = emoji_html(text);
+    if (label->text() != html)
+        label->setText(html);
+    restyle(label, tone_sheet(tone));
+}
+
+} // namespace
+
+VictoryStrip::VictoryStrip(QStyle* title_style, QWidget* parent)
+    : QGroupBox(u"🏆 勝利条件の進捗状況"_s, parent)
+{
+    setStyle(title_style);
+    setFixedHeight(60);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 5, 10, 5);
+    // One label per victory condition, in the table's order.
+    for (size_t i = 0; i < victory::conditions().size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::RichText); // the texts carry emoji runs (show_progress)
+        row->addWidget(label);
+        labels_.append(label);
+    }
+}
+
+void VictoryStrip::show_progress(const Game& game)
+{
+    const std::vector<victory::Indicator> strip = victory::progress(game);
+    for (size_t i = 0; i < strip.size() && i < size_t(labels_.size()); ++i)
+        show_indicator(labels_[qsizetype(i)], strip[i].text, strip[i].tone);
+}
