@@ -1,7 +1,9 @@
+#include "app/audio_stream_identity.h"
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
 #include "ui/widgets/font_fallbacks.h"
+#include "ui/widgets/game_palette.h"
 #include "ui/widgets/qt_translation.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
+    name_audio_stream();
     QApplication app(argc, argv);
     // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
@@ -25,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     install_font_fallbacks();
+    use_game_palette();
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
 
     // The game speaks Japanese whatever the system language, Qt's own buttons included.

@@ -105,19 +105,20 @@ QWidget* TitleScreen::build_form()
 
     auto* start = new QPushButton(u"ゲーム開始"_s);
     start->setMinimumHeight(80);
-    start->setStyleSheet(u"QPushButton { background-color: #4caf50; color: white; "
+    // Greens and reds dark enough for white words to read 4.5 : 1.
+    start->setStyleSheet(u"QPushButton { background-color: #2e7d32; color: white; "
                          "font-weight: bold; font-size: 32px; border-radius: 8px; "
-                         "border: 2px solid #388e3c; padding: 10px; } "
-                         "QPushButton:hover { background-color: #66bb6a; }"_s);
+                         "border: 2px solid #1b5e20; padding: 10px; } "
+                         "QPushButton:hover { background-color: #1b5e20; }"_s);
     connect(start, &QPushButton::clicked, this, &TitleScreen::on_start);
     layout->addWidget(start);
 
     auto* quit = new QPushButton(u"アプリを終了"_s);
     quit->setMinimumHeight(60);
-    quit->setStyleSheet(u"QPushButton { background-color: #ef5350; color: white; "
+    quit->setStyleSheet(u"QPushButton { background-color: #c62828; color: white; "
                         "font-weight: bold; font-size: 24px; border-radius: 8px; "
-                        "margin-top: 20px; border: 2px solid #d32f2f; padding: 10px; } "
-                        "QPushButton:hover { background-color: #e57373; }"_s);
+                        "margin-top: 20px; border: 2px solid #8e0000; padding: 10px; } "
+                        "QPushButton:hover { background-color: #b71c1c; }"_s);
     // Never shorter than its text with the padding and margin around it: on a short screen
     // the layout would otherwise squeeze the words out of the button.
     quit->ensurePolished();

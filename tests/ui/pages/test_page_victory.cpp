@@ -130,7 +130,7 @@ void TestPageVictory::the_indicators_show_the_present_state_in_their_colours_dat
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("bold");
 
-    const QColor green(u"green"_s), black(Qt::black), gray(u"gray"_s);
+    const QColor green(u"green"_s), black(Qt::black), gray(u"#666666"_s);
     QTest::newRow("assets one dollar short") << u"assets 999999999"_s << u"assets"_s
                                              << u"💰 総資産: $999,999,999 / $1B"_s << black << false;
     QTest::newRow("assets exactly at the goal") << u"assets 1000000000"_s << u"assets"_s
