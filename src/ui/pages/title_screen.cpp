@@ -73,9 +73,10 @@ QWidget* TitleScreen::build_form()
     auto* title = new QLabel(u"Corvane RTS"_s);
     title->setAlignment(Qt::AlignCenter);
     // The weight is Arial Black's own, so a stand-in face is drawn in its heaviest style too.
-    // No padding above and below: the form and the quit button must fit a 768 px screen.
+    // No padding above and below, and a small gap under it: the form and the quit button
+    // must fit a 720-line screen (1920×1080 at 150 %).
     title->setStyleSheet(u"font-family: 'Arial Black'; font-weight: 900; font-size: 80px; "
-                         "color: #1565c0; margin-bottom: 40px; border: none; "
+                         "color: #1565c0; margin-bottom: 12px; border: none; "
                          "padding: 0px 30px; background: transparent;"_s);
     layout->addWidget(title);
 
