@@ -1,9 +1,11 @@
+#include "app/audio_stream_identity.h"
 #include "app/command_line.h"
 #include "app/graphical_display.h"
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
 #include "ui/widgets/font_fallbacks.h"
+#include "ui/widgets/game_palette.h"
 #include "ui/widgets/qt_translation.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
+    name_audio_stream();
     std::optional<DisplayOpeningGuard> opening_display(std::in_place);
     QApplication app(argc, argv);
     opening_display.reset();
@@ -46,6 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(CORVANE_APP_ID));
     install_font_fallbacks();
+    use_game_palette();
     QApplication::setFont(QFont(QStringLiteral("Meiryo UI"), 9));
 
     // The game speaks Japanese whatever the system language, Qt's own buttons included.

@@ -258,6 +258,7 @@ void TestOpenQuestions::closing_the_window_during_a_game_stops_the_clock_and_ask
     QCOMPARE(prompt->calls()[0].kind, u"yes_no"_s);
     QCOMPARE(prompt->calls()[0].title, u"確認"_s);
     QCOMPARE(prompt->calls()[0].text, QUIT_TEXT);
+    QVERIFY(prompt->calls()[0].discards);
     QVERIFY(!ticking_while_asked);
     QCOMPARE(window->isVisible(), !quit);
     QCOMPARE(music->stops, quit ? 1 : 0);

@@ -24,8 +24,9 @@ ResourcePanel::ResourcePanel(const QString& resource_name_, const QString& icon_
     lbl_header->setText(u"<span style=\"background-color: #ffffff;\">%1</span> %2"_s.arg(
         emoji_html(icon), resource_name.toHtmlEscaped()));
     lbl_header->setAlignment(Qt::AlignCenter);
+    // Dark words: white ones do not read on the yellow, green and light blue headers.
     lbl_header->setStyleSheet(
-        u"background-color: %1; color: white; font-weight: bold; padding: 5px; border-radius: 5px;"_s
+        u"background-color: %1; color: #1a1a1a; font-weight: bold; padding: 5px; border-radius: 5px;"_s
             .arg(color));
     lbl_header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(lbl_header);

@@ -191,8 +191,9 @@ QWidget* GameScreen::build_stock_tab()
     header->addWidget(combo_sort);
     header->addStretch();
     btn_subsidiary = new QPushButton(u"✨ 子会社設立"_s, page);
+    // Only the button: its tooltip keeps the page's tooltip look.
     btn_subsidiary->setStyleSheet(
-        u"background-color: #4caf50; color: white; font-weight: bold;"_s);
+        u"QPushButton { background-color: #4caf50; color: white; font-weight: bold; }"_s);
     connect(btn_subsidiary, &QPushButton::clicked, this, &GameScreen::create_subsidiary_dialog);
     header->addWidget(btn_subsidiary);
     layout->addLayout(header);
@@ -285,11 +286,7 @@ void GameScreen::refresh_shown_chart()
 
 void GameScreen::confirm_return_title()
 {
-    stop_game();
-    const bool leave = prompt_->ask_yes_no(
-        this, u"確認"_s,
-        u"現在のゲームを終了してタイトルに戻りますか？\n(セーブされていない内容は失われます)"_s);
-    if (leave)
+    if (ask_to_end_game())
         emit return_title_signal();
     else
         set_speed(1.0);

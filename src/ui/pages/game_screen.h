@@ -90,6 +90,8 @@ public:
     void add_log(const QString& text, const QString& color = QStringLiteral("black"));
     void on_tab_changed(int index);
     void confirm_return_title();
+    // Stops the clock and asks whether to end the running game (No is the default).
+    bool ask_to_end_game();
     // The page is left for another: every box it has open is closed as answered No, no
     // further box opens and the clock never starts again.
     void leave();

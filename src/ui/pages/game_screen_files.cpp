@@ -35,7 +35,7 @@ void GameScreen::load_game()
         return;
     }
     stop_game();
-    if (!prompt().ask_yes_no(this, u"確認"_s,
+    if (!prompt().ask_to_discard(this, u"確認"_s,
                               u"保存されたデータを読み込みますか？\n現在の進行状況は失われます。"_s))
         return;
 

@@ -40,7 +40,11 @@ void GameScreen::on_victory(const QString& title, const QString& message)
 
 void GameScreen::request_credits()
 {
-    stop_game();
+    // The roll ends the game: unsaved months are lost, so it asks like the return to the title.
+    if (!ask_to_end_game()) {
+        set_speed(1.0);
+        return;
+    }
     emit game_over_signal(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
                           victory::building_count(*game_), victory::subsidiaries(*game_));
 }

@@ -74,9 +74,10 @@ QWidget* TitleScreen::build_form()
     auto* title = new QLabel(u"Corvane RTS"_s);
     title->setAlignment(Qt::AlignCenter);
     // The weight is Arial Black's own, so a stand-in face is drawn in its heaviest style too.
-    // No padding above and below: the form and the quit button must fit a 768 px screen.
+    // No padding above and below, and a small gap under it: the form and the quit button
+    // must fit a 720-line screen (1920×1080 at 150 %).
     title->setStyleSheet(u"font-family: 'Arial Black'; font-weight: 900; font-size: 80px; "
-                         "color: #1565c0; margin-bottom: 40px; border: none; "
+                         "color: #1565c0; margin-bottom: 12px; border: none; "
                          "padding: 0px 30px; background: transparent;"_s);
     layout->addWidget(title);
 
@@ -106,19 +107,20 @@ QWidget* TitleScreen::build_form()
 
     auto* start = new QPushButton(u"ゲーム開始"_s);
     start->setMinimumHeight(80);
-    start->setStyleSheet(u"QPushButton { background-color: #4caf50; color: white; "
+    // Greens and reds dark enough for white words to read 4.5 : 1.
+    start->setStyleSheet(u"QPushButton { background-color: #2e7d32; color: white; "
                          "font-weight: bold; font-size: 32px; border-radius: 8px; "
-                         "border: 2px solid #388e3c; padding: 10px; } "
-                         "QPushButton:hover { background-color: #66bb6a; }"_s);
+                         "border: 2px solid #1b5e20; padding: 10px; } "
+                         "QPushButton:hover { background-color: #1b5e20; }"_s);
     connect(start, &QPushButton::clicked, this, &TitleScreen::on_start);
     layout->addWidget(start);
 
     auto* quit = new QPushButton(u"アプリを終了"_s);
     quit->setMinimumHeight(60);
-    quit->setStyleSheet(u"QPushButton { background-color: #ef5350; color: white; "
+    quit->setStyleSheet(u"QPushButton { background-color: #c62828; color: white; "
                         "font-weight: bold; font-size: 24px; border-radius: 8px; "
-                        "margin-top: 20px; border: 2px solid #d32f2f; padding: 10px; } "
-                        "QPushButton:hover { background-color: #e57373; }"_s);
+                        "margin-top: 20px; border: 2px solid #8e0000; padding: 10px; } "
+                        "QPushButton:hover { background-color: #b71c1c; }"_s);
     // Never shorter than its text with the padding and margin around it: on a short screen
     // the layout would otherwise squeeze the words out of the button.
     quit->ensurePolished();

@@ -17,7 +17,8 @@ QString tone_sheet(victory::Tone tone)
     case victory::Tone::reached:
         return u"color: green; font-weight: bold;"_s;
     case victory::Tone::pending:
-        return u"color: gray;"_s;
+        // A grey that still reads 4.5 : 1 on the page's light ground.
+        return u"color: #666666;"_s;
     case victory::Tone::plain:
         break;
     }

@@ -36,11 +36,23 @@ void MessageBoxPrompt::close_open()
     }
 }
 
-bool MessageBoxPrompt::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
+bool MessageBoxPrompt::ask(QWidget* parent, const QString& title, const QString& text,
+                           int default_button)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::StandardButton(default_button));
     return run(box) == QMessageBox::Yes;
+}
+
+bool MessageBoxPrompt::ask_yes_no(QWidget* parent, const QString& title, const QString& text)
+{
+    return ask(parent, title, text, QMessageBox::Yes);
+}
+
+bool MessageBoxPrompt::ask_to_discard(QWidget* parent, const QString& title, const QString& text)
+{
+    return ask(parent, title, text, QMessageBox::No);
 }
 
 void MessageBoxPrompt::warn(QWidget* parent, const QString& title, const QString& text)

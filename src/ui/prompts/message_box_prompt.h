@@ -14,6 +14,7 @@ public:
     static constexpr int TEXT_FIELD_WIDTH = 360;
 
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask_to_discard(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
@@ -28,6 +29,8 @@ public:
 private:
     // Runs one box modally, reachable by close_open while it is open.
     int run(QDialog& box);
+    // A Yes/No question; `default_button` is the QMessageBox::StandardButton Enter presses.
+    bool ask(QWidget* parent, const QString& title, const QString& text, int default_button);
     // A message box with an Ok button; `icon` is a QMessageBox::Icon.
     void show_message(QWidget* parent, int icon, const QString& title, const QString& text);
 

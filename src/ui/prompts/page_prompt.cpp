@@ -5,6 +5,11 @@ bool PagePrompt::ask_yes_no(QWidget* parent, const QString& title, const QString
     return answer(false, [&] { return inner_.ask_yes_no(parent, title, text); });
 }
 
+bool PagePrompt::ask_to_discard(QWidget* parent, const QString& title, const QString& text)
+{
+    return answer(false, [&] { return inner_.ask_to_discard(parent, title, text); });
+}
+
 void PagePrompt::warn(QWidget* parent, const QString& title, const QString& text)
 {
     if (!left_)

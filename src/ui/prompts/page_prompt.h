@@ -10,6 +10,7 @@ public:
     explicit PagePrompt(Prompt& inner) : inner_(inner) { }
 
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask_to_discard(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

@@ -16,6 +16,9 @@ public:
     virtual ~Prompt() = default;
 
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question whose Yes throws unsaved progress away: No is the default, so Enter or a
+    // stray Space cannot lose a game.
+    virtual bool ask_to_discard(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;

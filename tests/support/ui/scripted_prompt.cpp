@@ -82,6 +82,14 @@ bool ScriptedPrompt::ask_yes_no(QWidget*, const QString& title, const QString& t
     return take(u"yes_no"_s, step, true) && step.yes;
 }
 
+bool ScriptedPrompt::ask_to_discard(QWidget* parent, const QString& title, const QString& text)
+{
+    const qsizetype asked = calls_.size();
+    const bool yes = ask_yes_no(parent, title, text);
+    calls_[asked].discards = true;
+    return yes;
+}
+
 void ScriptedPrompt::warn(QWidget*, const QString& title, const QString& text)
 {
     message(u"warn"_s, title, text);

@@ -20,6 +20,7 @@ public:
         QString text;
         QStringList buttons;
         QString initial;
+        bool discards = false; // asked with No as the default answer
     };
     using WhileOpen = std::function<void()>;
 
@@ -31,6 +32,8 @@ public:
                                     WhileOpen while_open = {});
 
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    // Recorded as a "yes_no" call marked `discards`, answered by a yes/no step.
+    bool ask_to_discard(QWidget* parent, const QString& title, const QString& text) override;
     void warn(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

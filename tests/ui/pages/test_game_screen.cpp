@@ -361,6 +361,7 @@ void TestGameScreen::answering_no_to_the_return_question_resumes_at_normal_speed
     QCOMPARE(prompt.calls()[0].title, u"確認"_s);
     QCOMPARE(prompt.calls()[0].text,
              u"現在のゲームを終了してタイトルに戻りますか？\n(セーブされていない内容は失われます)"_s);
+    QVERIFY(prompt.calls()[0].discards);
     QCOMPARE(date_while_open, u"📅 2025年4月 (停止)"_s);
     QVERIFY(!ticking_while_open);
     QVERIFY(!returned);

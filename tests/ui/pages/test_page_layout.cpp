@@ -270,6 +270,8 @@ void TestPageLayout::resource_panels_keep_their_natural_heights()
 void TestPageLayout::no_two_widgets_of_the_title_page_overlap_data()
 {
     add_size_rows();
+    // What Qt sees of a 720p screen, or of a 1920×1080 one at 150 %.
+    QTest::newRow("1280x720") << QSize(1280, 720);
 }
 
 void TestPageLayout::no_two_widgets_of_the_title_page_overlap()

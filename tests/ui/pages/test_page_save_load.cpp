@@ -209,6 +209,7 @@ void TestPageSaveLoad::answering_no_restores_nothing_and_leaves_the_clock_stoppe
     QCOMPARE(prompt.calls().last().title, u"確認"_s);
     QCOMPARE(prompt.calls().last().text,
              u"保存されたデータを読み込みますか？\n現在の進行状況は失われます。"_s);
+    QVERIFY(prompt.calls().last().discards);
     QCOMPARE(screen->game().month, month);
     QVERIFY(!probe(screen).timer()->isActive());
 }

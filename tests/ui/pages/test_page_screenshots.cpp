@@ -1,9 +1,11 @@
+#include "dark_desktop_palette.h"
 #include "game_screen_probe.h"
 #include "model/random.h"
 #include "recording_music.h"
 #include "ui/charts/analysis_tab.h"
 #include "ui/pages/ending_screen.h"
 #include "ui/widgets/font_fallbacks.h"
+#include "ui/widgets/game_palette.h"
 #include "ui/charts/industry_ranking_tab.h"
 #include "ui/charts/market_comparison_tab.h"
 #include "ui/charts/ranking_bar_chart.h"
@@ -65,15 +67,19 @@ void TestPageScreenshots::the_pages_at_each_size_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Money>("cash");
     QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("dark");
     const QString velk = u"株式会社Velk"_s;
-    for (QSize size : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+    for (QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
         const QString tag = u"%1x%2"_s.arg(size.width()).arg(size.height());
-        QTest::newRow(qPrintable(tag)) << size << velk << Money(10'000'000) << 26;
-        QTest::newRow(qPrintable(tag + u" rich"_s)) << size << velk << Money(600'000'000) << 62;
+        QTest::newRow(qPrintable(tag)) << size << velk << Money(10'000'000) << 26 << false;
+        QTest::newRow(qPrintable(tag + u" rich"_s))
+            << size << velk << Money(600'000'000) << 62 << false;
     }
     QTest::newRow("1366x768 long name") << QSize(1366, 768)
                                         << QString(u"株式会社とても長い名前の会社"_s).repeated(5)
-                                        << Money(10'000'000) << 26;
+                                        << Money(10'000'000) << 26 << false;
+    QTest::newRow("1366x768 dark desktop") << QSize(1366, 768) << velk << Money(10'000'000) << 26
+                                           << true;
 }
 
 void TestPageScreenshots::the_pages_at_each_size()
@@ -82,6 +88,10 @@ void TestPageScreenshots::the_pages_at_each_size()
     QFETCH(QString, name);
     QFETCH(Money, cash);
     QFETCH(int, months);
+    QFETCH(bool, dark);
+    // The desktop's palette comes first, then the game's own over it, as at start.
+    QApplication::setPalette(dark ? dark_desktop_palette() : QPalette());
+    use_game_palette();
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
 
     RecordingMusic music;

@@ -116,7 +116,8 @@ private slots:
     void the_third_condition_gives_the_perfect_clear();
     void continuing_resumes_at_normal_speed_even_from_ten_times();
     void rolling_the_credits_sends_the_message_without_the_closing_question();
-    void the_credits_button_ends_with_the_end();
+    void the_credits_button_asks_first_and_yes_ends_with_the_end();
+    void answering_no_to_the_credits_question_plays_on();
 
     void the_players_bankruptcy_month_opens_no_victory_box();
 };
@@ -129,7 +130,7 @@ void TestPageVictory::the_indicators_show_the_present_state_in_their_colours_dat
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("bold");
 
-    const QColor green(u"green"_s), black(Qt::black), gray(u"gray"_s);
+    const QColor green(u"green"_s), black(Qt::black), gray(u"#666666"_s);
     QTest::newRow("assets one dollar short") << u"assets 999999999"_s << u"assets"_s
                                              << u"💰 総資産: $999,999,999 / $1B"_s << black << false;
     QTest::newRow("assets exactly at the goal") << u"assets 1000000000"_s << u"assets"_s
@@ -391,7 +392,7 @@ void TestPageVictory::rolling_the_credits_sends_the_message_without_the_closing_
     QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
 }
 
-void TestPageVictory::the_credits_button_ends_with_the_end()
+void TestPageVictory::the_credits_button_asks_first_and_yes_ends_with_the_end()
 {
     ScriptedPrompt prompt;
     auto screen = new_screen(prompt);
@@ -406,8 +407,13 @@ void TestPageVictory::the_credits_button_ends_with_the_end()
     game.cell(1, 1).set_facility(FacilityKey::solar, game.player_company);
     Emitted emitted;
     record_game_over(*screen, emitted);
+    prompt.then_yes_no(true);
     probe(screen).btn_credits()->click();
 
+    // Every unsaved month ends with the roll: the return to the title's question, No first.
+    QCOMPARE(prompt.calls().last().text,
+             u"現在のゲームを終了してタイトルに戻りますか？\n(セーブされていない内容は失われます)"_s);
+    QVERIFY(prompt.calls().last().discards);
     QCOMPARE(emitted.count, 1);
     QCOMPARE(emitted.title, u"THE END"_s);
     QCOMPARE(emitted.message, u"Thanks for playing!"_s);
@@ -417,6 +423,28 @@ void TestPageVictory::the_credits_button_ends_with_the_end()
     QVERIFY(!emitted.ticking);
     QCOMPARE(probe(screen).current_speed_str(), u"停止"_s);
     QCOMPARE(prompt.calls_of(u"choose"_s).size(), 1);
+}
+
+void TestPageVictory::answering_no_to_the_credits_question_plays_on()
+{
+    ScriptedPrompt prompt;
+    auto screen = new_screen(prompt);
+    reach_monopoly(screen->game());
+    prompt.then_choose(CONTINUE);
+    screen->process_month();
+    screen->set_speed(4.0);
+    Emitted emitted;
+    record_game_over(*screen, emitted);
+    bool ticking_while_asked = true;
+    prompt.then_yes_no(false, [&] { ticking_while_asked = probe(screen).timer()->isActive(); });
+
+    probe(screen).btn_credits()->click();
+
+    QCOMPARE(emitted.count, 0);
+    QVERIFY(!ticking_while_asked);
+    QVERIFY(probe(screen).timer()->isActive());
+    QCOMPARE(probe(screen).timer()->interval(), 2000);
+    QVERIFY(prompt.errors().isEmpty());
 }
 
 void TestPageVictory::the_players_bankruptcy_month_opens_no_victory_box()

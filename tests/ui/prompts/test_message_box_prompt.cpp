@@ -31,6 +31,8 @@ class TestMessageBoxPrompt : public QObject {
 private slots:
     void a_question_shows_its_text_as_plain_text_and_yes_goes_ahead_data();
     void a_question_shows_its_text_as_plain_text_and_yes_goes_ahead();
+    void enter_answers_yes_only_where_nothing_is_lost_data();
+    void enter_answers_yes_only_where_nothing_is_lost();
     void a_warning_shows_title_and_text_as_given();
     void a_choice_returns_the_index_of_the_button_pressed();
     void a_text_dialog_starts_from_the_given_text_and_cancel_gives_nothing();
@@ -68,6 +70,30 @@ void TestMessageBoxPrompt::a_question_shows_its_text_as_plain_text_and_yes_goes_
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(title, u"株式購入"_s);
     QCOMPARE(text, u"<b>x</b> 株を買いますか？"_s);
+}
+
+void TestMessageBoxPrompt::enter_answers_yes_only_where_nothing_is_lost_data()
+{
+    QTest::addColumn<bool>("discards");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("a plain question") << false << true;
+    QTest::newRow("a question that throws a game away") << true << false;
+}
+
+void TestMessageBoxPrompt::enter_answers_yes_only_where_nothing_is_lost()
+{
+    QFETCH(bool, discards);
+    QFETCH(bool, answer);
+    MessageBoxPrompt prompt;
+    when_open([](QWidget* modal) {
+        QVERIFY(qobject_cast<QMessageBox*>(modal));
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    const QString title = u"確認"_s;
+    const QString text = u"ゲームを終了しますか？"_s;
+    const bool yes = discards ? prompt.ask_to_discard(nullptr, title, text)
+                              : prompt.ask_yes_no(nullptr, title, text);
+    QCOMPARE(yes, answer);
 }
 
 void TestMessageBoxPrompt::a_warning_shows_title_and_text_as_given()
