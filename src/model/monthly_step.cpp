@@ -15,6 +15,37 @@ using GameLimits::ECONOMY_MIN;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 using GameLimits::RED_MONTHS_TO_BANKRUPTCY;
+
+// What one building of a kind and level books in a month, with and without the
+// owner's specialty bonus.
+struct MonthRate {
+    Money assets = 0;
+    Money income[2] = {};
+    Money upkeep = 0;
+    qint64 prod[RESOURCE_COUNT] = {};
+    qint64 cons[RESOURCE_COUNT] = {};
+};
+
+MonthRate month_rate(const FacilityRecord& d, int level, double economy_factor)
+{
+    MonthRate r;
+    r.assets = d.cost * level;
+    for (int special = 0; special < 2; ++special)
+        r.income[special] = money_trunc(double(d.income) * economy_factor
+                                        * (special ? SPECIALTY_BONUS : 1.0) * double(level));
+    r.upkeep = d.maintenance * level;
+    for (int res = 0; res < RESOURCE_COUNT; ++res) {
+        const qint64 v = d.resource(Resource(res));
+        (v > 0 ? r.prod : r.cons)[res] = (v > 0 ? v : -v) * level;
+    }
+    return r;
+}
+
+// add_pinned, inline: the facility pass makes two of these for every cell.
+inline void add_capped(Money& to, Money amount)
+{
+    to = std::clamp(to + amount, -MONEY_LIMIT, MONEY_LIMIT);
+}
 }
 
 void Game::process_month()
@@ -101,17 +132,13 @@ void Game::reset_monthly_figures()
 
 void Game::book_facilities()
 {
-    // A building's month depends only on its kind, level and the owner's specialty:
-    // work the incomes out once for the month instead of once per cell.
-    Money income_of[FACILITY_COUNT][2][MAX_LEVEL + 1] = {};
+    // A building's month depends only on its kind, level and the owner's specialty: work
+    // every figure out once for the month, so a cell costs a table look-up and a few adds.
+    MonthRate rate[FACILITY_COUNT][MAX_LEVEL + 1] = {};
     for (int k = 0; k < FACILITY_COUNT; ++k) {
-        const double base = double(FACILITY_DATA[size_t(k)].income);
-        for (int special = 0; special < 2; ++special) {
-            const double bonus = special ? SPECIALTY_BONUS : 1.0;
-            for (int level = 1; level <= MAX_LEVEL; ++level)
-                income_of[k][special][level] =
-                    money_trunc(base * economy_factor * bonus * double(level));
-        }
+        const FacilityRecord& d = FACILITY_DATA[size_t(k)];
+        for (int level = 1; level <= MAX_LEVEL; ++level)
+            rate[k][level] = month_rate(d, level, economy_factor);
     }
 
     owner_index_.begin(companies, int(cells_.size()));
@@ -121,29 +148,26 @@ void Game::book_facilities()
             continue; // an ownerless building earns and costs nothing
         const FacilityKey key = *cell.facility_key;
         const int k = index_of(key);
-        const FacilityRecord& d = FACILITY_DATA[size_t(k)];
         Company& o = *cell.owner;
         const int level = cell.level;
         const int special = o.specialty == key ? 1 : 0;
+        // Levels outside the catalogue's range come only from a foreign file; worked out
+        // on the spot rather than widening the table.
+        const MonthRate r = level >= 1 && level <= MAX_LEVEL
+            ? rate[k][level]
+            : month_rate(FACILITY_DATA[size_t(k)], level, economy_factor);
 
-        o.building_assets += d.cost * level;
-        const Money income = level >= 1 && level <= MAX_LEVEL
-            ? income_of[k][special][level]
-            : money_trunc(double(d.income) * economy_factor
-                          * (special ? SPECIALTY_BONUS : 1.0) * double(level));
-        const Money upkeep = d.maintenance * level;
-        for (int r = 0; r < RESOURCE_COUNT; ++r) {
-            const qint64 v = d.resource(Resource(r));
-            ResourceRecord& rec = o.res_stats[size_t(r)];
-            if (v > 0)
-                rec.prod += v * level;
-            else
-                rec.cons += -v * level;
+        o.building_assets += r.assets;
+        const Money income = r.income[special];
+        for (int res = 0; res < RESOURCE_COUNT; ++res) {
+            ResourceRecord& rec = o.res_stats[size_t(res)];
+            rec.prod += r.prod[res];
+            rec.cons += r.cons[res];
         }
         o.monthly_sales += income;
-        o.monthly_cost += upkeep;
-        add_pinned(o.current_year_profit_by_type[size_t(k)], income - upkeep);
-        add_pinned(o.current_year_sales_by_type[size_t(k)], income);
+        o.monthly_cost += r.upkeep;
+        add_capped(o.current_year_profit_by_type[size_t(k)], income - r.upkeep);
+        add_capped(o.current_year_sales_by_type[size_t(k)], income);
 
         owner_index_.add(&o, int(i));
     }

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 
 using namespace Qt::StringLiterals;
 
@@ -161,16 +162,27 @@ QString Simulator::perform(const ScriptAction& a)
     return outcome(done.result);
 }
 
-QString Simulator::csv_row() const
+void Simulator::append_csv_row(QByteArray& rows) const
 {
-    QStringList cells;
-    cells << QString::number(game_->year) << QString::number(game_->month)
-          << QString::number(game_->economy_factor, 'g', 17);
+    // Written straight into the output bytes: a long run makes one row a month with three
+    // numbers for every company, and strings for each would cost more than the month.
+    auto number = [&rows](qint64 value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        rows.append(digits, end - digits);
+    };
+    number(game_->year);
+    rows += ',';
+    number(game_->month);
+    rows += ',';
+    rows += QByteArray::number(game_->economy_factor, 'g', 17);
     for (const auto& c : game_->companies) {
-        cells << QString::number(c->cash) << QString::number(c->total_assets)
-              << QString::number(c->stock_price);
+        for (const Money value : {c->cash, c->total_assets, c->stock_price}) {
+            rows += ',';
+            number(value);
+        }
     }
-    return cells.join(u',');
+    rows += '\n';
 }
 
 QString Simulator::log_html() const
@@ -235,8 +247,7 @@ int Simulator::run(QTextStream& out, QTextStream& err)
         }
         session_->step_month();
         if (csv) {
-            rows += csv_row().toUtf8();
-            rows += '\n';
+            append_csv_row(rows);
             if (rows.size() >= CSV_CHUNK_BYTES)
                 write_rows();
         }

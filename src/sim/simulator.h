@@ -28,7 +28,8 @@ public:
 private:
     bool set_up(QTextStream& err);
     QString perform(const ScriptAction& action);
-    QString csv_row() const;
+    // Adds this month's CSV row, line end included.
+    void append_csv_row(QByteArray& rows) const;
     QString log_html() const;
 
     SimOptions options_;
