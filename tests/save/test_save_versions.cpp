@@ -72,7 +72,7 @@ void TestSaveVersions::a_key_missing_from_a_file_takes_its_default_or_is_refused
     QTest::addColumn<QString>("outcome");
 
     QTest::newRow("economy: neutral") << u"economy"_s << u"economy: expected %1, got 1"_s;
-    QTest::newRow("specialty: none") << u"companies/%S/specialty"_s << u"companies[%S].specialty: expected %1, got none"_s;
+    QTest::newRow("specialty: none") << u"companies/20/specialty"_s << u"companies[20].specialty: expected solar, got none"_s;
     QTest::newRow("last month's price: 0") << u"companies/3/last_month_stock_price"_s << u"companies[3].last_month_stock_price: expected %1, got 0"_s;
     QTest::newRow("shares issued: 1000, as every file has") << u"companies/3/shares_outstanding"_s << QString();
     QTest::newRow("the month's sales: 0") << u"companies/3/monthly_sales"_s << u"companies[3].monthly_sales: expected %1, got 0"_s;
@@ -102,14 +102,6 @@ void TestSaveVersions::a_key_missing_from_a_file_takes_its_default_or_is_refused
     QFETCH(QString, key);
     QFETCH(QString, outcome);
     const QJsonObject& root = fixture_root();
-    // "%S": the first subsidiary founded with a specialty.
-    qsizetype specialised = 0;
-    const QJsonArray companies = root.value(u"companies"_s).toArray();
-    while (specialised < companies.size() && companies[specialised].toObject().value(u"specialty"_s).isNull())
-        ++specialised;
-    QVERIFY(specialised < companies.size());
-    key.replace(u"%S"_s, QString::number(specialised));
-    outcome.replace(u"%S"_s, QString::number(specialised));
     QVERIFY2(!json_at(root, key).isUndefined(), qPrintable(key));
 
     const SaveDecoding whole = decode_save(compact(root));
@@ -123,12 +115,12 @@ void TestSaveVersions::a_key_missing_from_a_file_takes_its_default_or_is_refused
     }
     QVERIFY2(lacking.ok(), qPrintable(lacking.error));
     const QString difference = state_difference(SaveState::of(*whole.record), SaveState::of(*lacking.record));
-    if (outcome.isEmpty()) {
-        QCOMPARE(difference, QString());
+    // "%1": the saved value, whatever the long game left there; no outcome: no difference.
+    const qsizetype at = outcome.indexOf(u"%1"_s);
+    if (at < 0) {
+        QCOMPARE(difference, outcome);
         return;
     }
-    // The saved value itself is whatever the long game left there.
-    const qsizetype at = outcome.indexOf(u"%1"_s);
     QVERIFY2(difference.startsWith(outcome.left(at)), qPrintable(difference));
     QVERIFY2(difference.endsWith(outcome.mid(at + 2)), qPrintable(difference));
 }

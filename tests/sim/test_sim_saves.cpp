@@ -158,7 +158,8 @@ void TestSimSaves::a_save_of_an_earlier_version_loads_in_the_game_page()
     QCOMPARE(prompt.calls().last().title, u"読込完了"_s);
     QCOMPARE(screen.game().year, 2055);
     QCOMPARE(screen.game().player_company->name, OLD_PLAYER);
-    QVERIFY(probe(screen).msg_log()->toPlainText().contains(OLD_PLAYER));
+    // The saved log, down to its last line.
+    QVERIFY(probe(screen).msg_log()->toPlainText().contains(u"[2054年12月] 資産税納税: $52,587,760"_s));
 }
 
 QTEST_MAIN(TestSimSaves)
