@@ -47,7 +47,7 @@ inline constexpr SaveBounds LEVEL{1, MAX_LEVEL};
 inline constexpr SaveBounds SHARES{Company::SHARES, Company::SHARES};
 // A solvent company counts at most one less; the state check knows which is which.
 inline constexpr SaveBounds BANKRUPTCY_COUNT{0, SaveLimits::MAX_BANKRUPTCY_COUNT};
-inline constexpr SaveBounds PLACE{-1, std::numeric_limits<qint64>::max(), SaveForm::place};
+inline constexpr SaveBounds PLACE{.form = SaveForm::place};
 
 // year, month and economy; between "version" and "player_idx" in the file. The economy's
 // bounds are a real number's, kept by the state check.
