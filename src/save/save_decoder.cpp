@@ -4,6 +4,7 @@
 #include "save/log_html_sanitiser.h"
 #include "save/quoted_excerpt.h"
 #include "save/save_json_reader.h"
+#include "save/save_fields.h"
 #include "save/save_json_shape.h"
 #include "save/save_limits.h"
 #include "save/save_state.h"
@@ -25,6 +26,16 @@ constexpr qint64 I64_HI = std::numeric_limits<qint64>::max();
 
 using Companies = std::vector<std::unique_ptr<Company>>;
 
+std::optional<TerrainType> terrain_from_key(const QString& key)
+{
+    for (int t = 0; t < TERRAIN_COUNT; ++t) {
+        if (terrain_key(TerrainType(t)) == key)
+            return TerrainType(t);
+    }
+    return std::nullopt;
+}
+
+// Reads records by their field tables; one overload per kind of saved value.
 class RecordReader {
 public:
     explicit RecordReader(SaveJsonReader& json) : json_(json) {}
@@ -32,29 +43,70 @@ public:
     SaveRecord read(const QJsonObject& root);
 
 private:
-    Company* reference(const QJsonValue& value);
-    void read_company(const QJsonObject& o, Company& c);
-    void read_holdings(const QJsonObject& o, const char* key, Holdings& holdings);
-    ByType read_by_type(const QJsonObject& o, const char* key);
-    void read_res_stats(const QJsonObject& o, Company& c);
-    YearRecord read_year(const QJsonObject& o);
+    template <typename Record, typename Fields>
+    void fields(const QJsonObject& o, Record& record, const Fields& table)
+    {
+        for_each_field(table, [&](const auto& field) {
+            const auto it = o.constFind(QLatin1StringView(field.key));
+            if (it == o.constEnd()) {
+                if (field.need == SaveNeed::required)
+                    json_.member(o, field.key); // refused: names the key
+                record.*field.member = field.fallback;
+                return;
+            }
+            const QJsonValue value = it.value();
+            SaveJsonReader::Step step(json_, field.key);
+            read(value, record.*field.member, field.bounds);
+        });
+    }
+
+    void version(const QJsonObject& root);
+
+    void read(const QJsonValue& v, QString& text, const SaveBounds&) { text = json_.text(v); }
+    void read(const QJsonValue& v, bool& flag, const SaveBounds&) { flag = json_.flag(v); }
+    void read(const QJsonValue& v, double& number, const SaveBounds&) { number = json_.real(v); }
+    void read(const QJsonValue& v, qint64& number, const SaveBounds& bounds);
+    void read(const QJsonValue& v, int& number, const SaveBounds& bounds);
+    void read(const QJsonValue& v, TerrainType& terrain, const SaveBounds&);
+    void read(const QJsonValue& v, std::optional<FacilityKey>& key, const SaveBounds&);
+    void read(const QJsonValue& v, Company*& company, const SaveBounds& bounds);
+    void read(const QJsonValue& v, Holdings& holdings, const SaveBounds&);
+    void read(const QJsonValue& v, ByType& values, const SaveBounds&);
+    void read(const QJsonValue& v, std::array<ResourceRecord, RESOURCE_COUNT>& stats, const SaveBounds&);
+    void read(const QJsonValue& v, std::vector<YearRecord>& history, const SaveBounds&);
+
     void read_map(const QJsonObject& root, SaveRecord& record);
 
     SaveJsonReader& json_;
     Companies* companies_ = nullptr;
 };
 
+void RecordReader::version(const QJsonObject& root)
+{
+    const qint64 version = json_.integer_at(root, SaveFormat::VERSION_KEY, I64_LO, I64_HI);
+    SaveJsonReader::Step step(json_, SaveFormat::VERSION_KEY);
+    if (version > SaveFormat::VERSION)
+        json_.fail(u"新しい版のゲームで保存されたファイルです (形式 %1、このゲームが読めるのは形式 %2 まで)"_s
+                       .arg(version)
+                       .arg(SaveFormat::VERSION));
+    if (version < 1)
+        json_.fail(u"形式 %1 のセーブデータはありません (形式は 1 から %2 まで)"_s.arg(version).arg(
+            SaveFormat::VERSION));
+}
+
 SaveRecord RecordReader::read(const QJsonObject& root)
 {
     SaveRecord record;
-    json_.integer_at(root, "version", I64_LO, I64_HI); // written as 1, not interpreted
-    record.year = int(json_.integer_at(root, "year", START_YEAR, SaveLimits::MAX_YEAR));
-    record.month = int(json_.integer_at(root, "month", 1, 12));
-    record.economy = json_.real_at(root, "economy");
+    version(root);
+    SaveState head;
+    fields(root, head, SaveFormat::ROOT_FIELDS);
+    record.year = head.year;
+    record.month = head.month;
+    record.economy = head.economy;
 
-    const QJsonArray list = json_.array_at(root, "companies");
+    const QJsonArray list = json_.array_at(root, SaveFormat::COMPANIES_KEY);
     {
-        SaveJsonReader::Step step(json_, "companies");
+        SaveJsonReader::Step step(json_, SaveFormat::COMPANIES_KEY);
         if (list.isEmpty() || list.size() > SaveLimits::MAX_COMPANIES)
             json_.fail(u"会社の数 %1 は 1 から %2 の範囲外です"_s.arg(list.size()).arg(
                 SaveLimits::MAX_COMPANIES));
@@ -64,80 +116,65 @@ SaveRecord RecordReader::read(const QJsonObject& root)
         companies_ = &record.companies;
         for (qsizetype i = 0; i < list.size(); ++i) {
             SaveJsonReader::Step at(json_, i);
-            read_company(json_.object(list[i]), *record.companies[size_t(i)]);
+            fields(json_.object(list[i]), *record.companies[size_t(i)], SaveFormat::COMPANY_FIELDS);
         }
     }
 
-    record.player_idx = int(json_.integer_at(root, "player_idx", 0, list.size() - 1));
+    record.player_idx = int(json_.integer_at(root, SaveFormat::PLAYER_KEY, 0, list.size() - 1));
     record.player = record.companies[size_t(record.player_idx)].get();
     read_map(root, record);
-    record.logs = json_.text_at(root, "logs");
+    record.logs = json_.text_at(root, SaveFormat::LOGS_KEY);
     return record;
 }
 
-Company* RecordReader::reference(const QJsonValue& value)
+// Amounts and prices read whole; the state check names one out of its bounds as such.
+void RecordReader::read(const QJsonValue& v, qint64& number, const SaveBounds& bounds)
 {
-    const qint64 i = json_.integer(value, 0, qint64(companies_->size()) - 1);
-    return (*companies_)[size_t(i)].get();
+    number = bounds.form == SaveForm::plain ? json_.integer(v, bounds.lo, bounds.hi)
+                                            : json_.integer(v, I64_LO, I64_HI);
 }
 
-void RecordReader::read_company(const QJsonObject& o, Company& c)
+void RecordReader::read(const QJsonValue& v, int& number, const SaveBounds& bounds)
 {
-    c.name = json_.text_at(o, "name");
-    c.color = json_.text_at(o, "color");
-    c.is_player = json_.flag_at(o, "is_player");
-    {
-        const QJsonValue v = json_.member(o, "specialty");
-        SaveJsonReader::Step step(json_, "specialty");
-        if (!v.isNull()) {
-            const QString key = json_.text(v);
-            c.specialty = facility_from_key(key);
-            if (!c.specialty)
-                json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(key)));
-        }
-    }
-    c.cash = json_.integer_at(o, "cash", I64_LO, I64_HI);
-    c.building_assets = json_.integer_at(o, "building_assets", I64_LO, I64_HI);
-    c.stock_assets = json_.integer_at(o, "stock_assets", I64_LO, I64_HI);
-    c.total_assets = json_.integer_at(o, "total_assets", I64_LO, I64_HI);
-    c.stock_price = json_.integer_at(o, "stock_price", I64_LO, I64_HI);
-    c.last_month_stock_price = json_.integer_at(o, "last_month_stock_price", I64_LO, I64_HI);
-    c.shares_outstanding = int(json_.integer_at(o, "shares_outstanding", INT_LO, INT_HI));
-    c.monthly_sales = json_.integer_at(o, "monthly_sales", I64_LO, I64_HI);
-    c.monthly_cost = json_.integer_at(o, "monthly_cost", I64_LO, I64_HI);
-    c.monthly_profit = json_.integer_at(o, "monthly_profit", I64_LO, I64_HI);
-    c.current_year_sales = json_.integer_at(o, "current_year_sales", I64_LO, I64_HI);
-    c.current_year_profit = json_.integer_at(o, "current_year_profit", I64_LO, I64_HI);
-    c.last_year_profit = json_.integer_at(o, "last_year_profit", I64_LO, I64_HI);
-    {
-        const QJsonValue v = json_.member(o, "parent_company");
-        SaveJsonReader::Step step(json_, "parent_company");
-        c.parent_company = v.isNull() ? nullptr : reference(v);
-    }
-    read_holdings(o, "owned_shares", c.owned_shares);
-    read_holdings(o, "portfolio", c.portfolio);
-    c.is_bankrupt = json_.flag_at(o, "is_bankrupt");
-    c.bankruptcy_count =
-        int(json_.integer_at(o, "bankruptcy_count", 0, SaveLimits::MAX_BANKRUPTCY_COUNT));
-    read_res_stats(o, c);
-    {
-        const QJsonArray years = json_.array_at(o, "history");
-        SaveJsonReader::Step step(json_, "history");
-        if (years.size() > Company::HISTORY_YEARS)
-            json_.fail(u"%1 年分あります (最大 %2 年)"_s.arg(years.size()).arg(Company::HISTORY_YEARS));
-        for (qsizetype i = 0; i < years.size(); ++i) {
-            SaveJsonReader::Step at(json_, i);
-            c.history.push_back(read_year(json_.object(years[i])));
-        }
-    }
-    c.current_year_profit_by_type = read_by_type(o, "current_year_profit_by_type");
-    c.current_year_sales_by_type = read_by_type(o, "current_year_sales_by_type");
+    number = int(json_.integer(v, std::max(bounds.lo, INT_LO), std::min(bounds.hi, INT_HI)));
 }
 
-void RecordReader::read_holdings(const QJsonObject& o, const char* key, Holdings& holdings)
+void RecordReader::read(const QJsonValue& v, TerrainType& terrain, const SaveBounds&)
 {
-    const QJsonArray pairs = json_.array_at(o, key);
-    SaveJsonReader::Step step(json_, key);
+    const QString key = json_.text(v);
+    const std::optional<TerrainType> t = terrain_from_key(key);
+    if (!t)
+        json_.fail(u"不明な地形 %1 です"_s.arg(quoted_excerpt(key)));
+    terrain = *t;
+}
+
+void RecordReader::read(const QJsonValue& v, std::optional<FacilityKey>& key, const SaveBounds&)
+{
+    key.reset();
+    if (v.isNull())
+        return;
+    const QString name = json_.text(v);
+    key = facility_from_key(name);
+    if (!key)
+        json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(name)));
+}
+
+// A company by its place in the list: null or inside the list, or (a cell's owner) any
+// number, a place outside the list reading as no owner.
+void RecordReader::read(const QJsonValue& v, Company*& company, const SaveBounds& bounds)
+{
+    const qint64 count = qint64(companies_->size());
+    if (bounds.form == SaveForm::place) {
+        const qint64 i = json_.integer(v, I64_LO, I64_HI);
+        company = i >= 0 && i < count ? (*companies_)[size_t(i)].get() : nullptr;
+        return;
+    }
+    company = v.isNull() ? nullptr : (*companies_)[size_t(json_.integer(v, 0, count - 1))].get();
+}
+
+void RecordReader::read(const QJsonValue& v, Holdings& holdings, const SaveBounds&)
+{
+    const QJsonArray pairs = json_.array(v);
     std::vector<bool> seen(companies_->size());
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         SaveJsonReader::Step at(json_, i);
@@ -157,13 +194,12 @@ void RecordReader::read_holdings(const QJsonObject& o, const char* key, Holdings
     }
 }
 
-ByType RecordReader::read_by_type(const QJsonObject& o, const char* key)
+void RecordReader::read(const QJsonValue& v, ByType& values, const SaveBounds&)
 {
-    const QJsonArray pairs = json_.array_at(o, key);
-    SaveJsonReader::Step step(json_, key);
+    const QJsonArray pairs = json_.array(v);
     // A kind the file does not list reads as zero, so files stay readable when a kind is
     // added; unknown and repeated kinds are refused below, which bounds the list.
-    ByType values{};
+    values = {};
     std::array<bool, FACILITY_COUNT> seen{};
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         SaveJsonReader::Step at(json_, i);
@@ -178,13 +214,12 @@ ByType RecordReader::read_by_type(const QJsonObject& o, const char* key)
         seen[slot] = true;
         values[slot] = json_.integer(pair[1], I64_LO, I64_HI);
     }
-    return values;
 }
 
-void RecordReader::read_res_stats(const QJsonObject& o, Company& c)
+void RecordReader::read(const QJsonValue& v, std::array<ResourceRecord, RESOURCE_COUNT>& stats,
+                        const SaveBounds&)
 {
-    const QJsonArray pairs = json_.array_at(o, "res_stats");
-    SaveJsonReader::Step step(json_, "res_stats");
+    const QJsonArray pairs = json_.array(v);
     if (pairs.size() != RESOURCE_COUNT)
         json_.fail(u"資源が %1 種類あります (%2 種類のはずです)"_s.arg(pairs.size()).arg(RESOURCE_COUNT));
     std::array<bool, RESOURCE_COUNT> seen{};
@@ -200,38 +235,26 @@ void RecordReader::read_res_stats(const QJsonObject& o, Company& c)
             json_.fail(u"資源 %1 が二度記載されています"_s.arg(quoted_excerpt(name)));
         seen[slot] = true;
         SaveJsonReader::Step record_step(json_, qsizetype(1));
-        const QJsonObject r = json_.object(pair[1]);
-        ResourceRecord& rec = c.res_stats[slot];
-        rec.prod = json_.integer_at(r, "prod", I64_LO, I64_HI);
-        rec.cons = json_.integer_at(r, "cons", I64_LO, I64_HI);
-        rec.net = json_.integer_at(r, "net", I64_LO, I64_HI);
-        rec.trade_pl = json_.integer_at(r, "trade_pl", I64_LO, I64_HI);
+        fields(json_.object(pair[1]), stats[slot], SaveFormat::RESOURCE_FIELDS);
     }
 }
 
-YearRecord RecordReader::read_year(const QJsonObject& o)
+void RecordReader::read(const QJsonValue& v, std::vector<YearRecord>& history, const SaveBounds&)
 {
-    YearRecord y;
-    y.year = int(json_.integer_at(o, "year", START_YEAR, SaveLimits::MAX_YEAR));
-    y.assets = json_.integer_at(o, "assets", I64_LO, I64_HI);
-    y.sales = json_.integer_at(o, "sales", I64_LO, I64_HI);
-    y.profit_by_type = read_by_type(o, "profit_by_type");
-    return y;
-}
-
-std::optional<TerrainType> terrain_from_key(const QString& key)
-{
-    for (int t = 0; t < TERRAIN_COUNT; ++t) {
-        if (terrain_key(TerrainType(t)) == key)
-            return TerrainType(t);
+    const QJsonArray years = json_.array(v);
+    if (years.size() > Company::HISTORY_YEARS)
+        json_.fail(u"%1 年分あります (最大 %2 年)"_s.arg(years.size()).arg(Company::HISTORY_YEARS));
+    history.clear();
+    for (qsizetype i = 0; i < years.size(); ++i) {
+        SaveJsonReader::Step at(json_, i);
+        fields(json_.object(years[i]), history.emplace_back(), SaveFormat::YEAR_FIELDS);
     }
-    return std::nullopt;
 }
 
 void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
 {
-    const QJsonValue map = json_.member(root, "map");
-    SaveJsonReader::Step step(json_, "map");
+    const QJsonValue map = json_.member(root, SaveFormat::MAP_KEY);
+    SaveJsonReader::Step step(json_, SaveFormat::MAP_KEY);
     const QJsonArray rows = json_.array(map, Game::ROWS);
     record.cells.resize(size_t(Game::ROWS * Game::COLS));
     for (int r = 0; r < Game::ROWS; ++r) {
@@ -239,35 +262,10 @@ void RecordReader::read_map(const QJsonObject& root, SaveRecord& record)
         const QJsonArray row = json_.array(rows[r], Game::COLS);
         for (int col = 0; col < Game::COLS; ++col) {
             SaveJsonReader::Step cell_step(json_, col);
-            const QJsonObject o = json_.object(row[col]);
             Cell& cell = record.cells[size_t(r * Game::COLS + col)];
             cell.x = r;
             cell.y = col;
-
-            {
-                const QJsonValue v = json_.member(o, "terrain");
-                SaveJsonReader::Step terrain_step(json_, "terrain");
-                const QString terrain = json_.text(v);
-                const std::optional<TerrainType> t = terrain_from_key(terrain);
-                if (!t)
-                    json_.fail(u"不明な地形 %1 です"_s.arg(quoted_excerpt(terrain)));
-                cell.terrain = *t;
-            }
-
-            const QJsonValue f = json_.member(o, "facility");
-            if (!f.isNull()) {
-                SaveJsonReader::Step facility_step(json_, "facility");
-                const QString key = json_.text(f);
-                cell.facility_key = facility_from_key(key);
-                if (!cell.facility_key)
-                    json_.fail(u"不明な施設 %1 です"_s.arg(quoted_excerpt(key)));
-            }
-            cell.level = int(json_.integer_at(o, "level", 1, MAX_LEVEL));
-            // An owner index outside the company list is read as no owner.
-            const qint64 owner = json_.integer_at(o, "owner_idx", I64_LO, I64_HI);
-            cell.owner = owner >= 0 && owner < qint64(record.companies.size())
-                             ? record.companies[size_t(owner)].get()
-                             : nullptr;
+            fields(json_.object(row[col]), cell, SaveFormat::CELL_FIELDS);
         }
     }
 }

@@ -84,8 +84,11 @@ qint64 SaveJsonReader::integer(const QJsonValue& value, qint64 lo, qint64 hi)
     const qint64 b = value.toInteger(1);
     if (a != b)
         fail(u"整数ではありません (%1)"_s.arg(value.toDouble(), 0, 'g', 17));
-    if (a < lo || a > hi)
+    if (a < lo || a > hi) {
+        if (lo == hi)
+            fail(u"%1 は %2 でなければなりません"_s.arg(a).arg(lo));
         fail(u"%1 は %2 から %3 の範囲外です"_s.arg(a).arg(lo).arg(hi));
+    }
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include "model/company_name.h"
 #include "model/game.h"
 #include "save/quoted_excerpt.h"
+#include "save/save_fields.h"
 #include "save/save_limits.h"
 #include "save/save_state.h"
 
@@ -19,19 +20,6 @@ using Index = QHash<const Company*, int>;
 QString company_path(int i)
 {
     return u"companies[%1]"_s.arg(i);
-}
-
-bool amount_ok(Money amount)
-{
-    return amount >= -SaveLimits::MAX_AMOUNT && amount <= SaveLimits::MAX_AMOUNT;
-}
-
-QString amount_problem(const QString& path, Money amount)
-{
-    if (amount_ok(amount))
-        return {};
-    return u"%1: 金額 %2 が範囲外です (±%3 まで)"_s.arg(path, format_money(amount),
-                                                       format_money(SaveLimits::MAX_AMOUNT));
 }
 
 // Colours go into style sheets and rich text, so only "#rgb" and "#rrggbb" are taken.
@@ -51,11 +39,106 @@ bool color_ok(const QString& color)
     return true;
 }
 
-QString by_type_problem(const QString& path, const ByType& values)
+// The bounds the field tables give whole numbers, with the reason named by the value's kind.
+// The place is formed only for a value out of bounds: a whole game is checked on every save.
+template <typename Where>
+QString bounds_problem(const Where& where, qint64 value, const SaveBounds& bounds)
+{
+    if (bounds.form == SaveForm::place || (value >= bounds.lo && value <= bounds.hi))
+        return {};
+    switch (bounds.form) {
+    case SaveForm::amount:
+        return u"%1: 金額 %2 が範囲外です (±%3 まで)"_s.arg(where(), format_money(value),
+                                                         format_money(bounds.hi));
+    case SaveForm::price:
+        return u"%1: 株価 %2 が %3 から %4 の範囲外です"_s.arg(where(), format_money(value))
+            .arg(bounds.lo)
+            .arg(format_money(bounds.hi));
+    default:
+        if (bounds.lo == bounds.hi)
+            return u"%1: %2 は %3 でなければなりません"_s.arg(where()).arg(value).arg(bounds.lo);
+        return u"%1: %2 は %3 から %4 の範囲外です"_s.arg(where()).arg(value).arg(bounds.lo).arg(bounds.hi);
+    }
+}
+
+template <typename Where>
+QString value_problem(const Where& where, qint64 value, const SaveBounds& bounds)
+{
+    return bounds_problem(where, value, bounds);
+}
+
+template <typename Where>
+QString value_problem(const Where& where, int value, const SaveBounds& bounds)
+{
+    return bounds_problem(where, value, bounds);
+}
+
+// By-kind tallies are amounts, named by the kind.
+template <typename Where>
+QString value_problem(const Where& where, const ByType& values, const SaveBounds&)
 {
     for (FacilityKey key : FACILITY_KEYS) {
-        const QString p = amount_problem(path + u'.' + facility(key).key, values[size_t(index_of(key))]);
-        if (!p.isEmpty())
+        const auto at = [&] { return where() + u'.' + facility(key).key; };
+        if (QString p = bounds_problem(at, values[size_t(index_of(key))], SaveFormat::AMOUNT); !p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+template <typename Where>
+QString value_problem(const Where& where, const std::array<ResourceRecord, RESOURCE_COUNT>& stats,
+                      const SaveBounds&);
+template <typename Where>
+QString value_problem(const Where& where, const std::vector<YearRecord>& history, const SaveBounds&);
+
+// Texts, flags, references and holdings have no bounds of their own; the checks below look
+// at them with the rest of the record.
+template <typename Where, typename T>
+QString value_problem(const Where&, const T&, const SaveBounds&)
+{
+    return {};
+}
+
+// The first value of `record` outside its table's bounds, at `where()` + its key.
+template <typename Where, typename Record, typename Fields>
+QString fields_problem(const Where& where, const Record& record, const Fields& table)
+{
+    QString problem;
+    for_each_field(table, [&](const auto& field) {
+        if (!problem.isEmpty())
+            return;
+        const auto at = [&] {
+            const QString base = where();
+            const QLatin1StringView key(field.key);
+            return base.isEmpty() ? QString(key) : base + u'.' + key;
+        };
+        problem = value_problem(at, record.*field.member, field.bounds);
+    });
+    return problem;
+}
+
+template <typename Where>
+QString value_problem(const Where& where, const std::array<ResourceRecord, RESOURCE_COUNT>& stats,
+                      const SaveBounds&)
+{
+    for (Resource r : RESOURCES) {
+        const auto at = [&] { return where() + u'.' + RESOURCE_KEYS[size_t(r)]; };
+        if (QString p = fields_problem(at, stats[size_t(r)], SaveFormat::RESOURCE_FIELDS); !p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+template <typename Where>
+QString value_problem(const Where& where, const std::vector<YearRecord>& history, const SaveBounds&)
+{
+    if (history.size() > size_t(Company::HISTORY_YEARS))
+        return u"%1: %2 年分あります (最大 %3 年)"_s.arg(where())
+            .arg(history.size())
+            .arg(Company::HISTORY_YEARS);
+    for (size_t h = 0; h < history.size(); ++h) {
+        const auto at = [&] { return u"%1[%2]"_s.arg(where()).arg(h); };
+        if (QString p = fields_problem(at, history[h], SaveFormat::YEAR_FIELDS); !p.isEmpty())
             return p;
     }
     return {};
@@ -118,38 +201,8 @@ QString company_problem(const Company& c, int i, const Index& index)
         return p;
     if (!color_ok(c.color))
         return u"%1.color: 色 %2 は #rgb か #rrggbb ではありません"_s.arg(path, quoted_excerpt(c.color));
-    if (c.shares_outstanding != Company::SHARES)
-        return u"%1.shares_outstanding: 発行済株式数は %2 でなければなりません"_s.arg(path).arg(
-            Company::SHARES);
-
-    const std::pair<const char*, Money> amounts[] = {
-        {"cash", c.cash},
-        {"building_assets", c.building_assets},
-        {"stock_assets", c.stock_assets},
-        {"total_assets", c.total_assets},
-        {"monthly_sales", c.monthly_sales},
-        {"monthly_cost", c.monthly_cost},
-        {"monthly_profit", c.monthly_profit},
-        {"current_year_sales", c.current_year_sales},
-        {"current_year_profit", c.current_year_profit},
-        {"last_year_profit", c.last_year_profit},
-    };
-    for (const auto& [name, amount] : amounts) {
-        const QString p = amount_problem(path + u'.' + QLatin1StringView(name), amount);
-        if (!p.isEmpty())
-            return p;
-    }
-    // A price times a full holding of 1,000 shares must stay an amount.
-    const std::pair<const char*, Money> prices[] = {
-        {"stock_price", c.stock_price},
-        {"last_month_stock_price", c.last_month_stock_price},
-    };
-    for (const auto& [name, price] : prices) {
-        if (price < 0 || price > SaveLimits::MAX_STOCK_PRICE)
-            return u"%1.%2: 株価 %3 が 0 から %4 の範囲外です"_s.arg(
-                path, QLatin1StringView(name), format_money(price),
-                format_money(SaveLimits::MAX_STOCK_PRICE));
-    }
+    if (QString p = fields_problem([&] { return path; }, c, SaveFormat::COMPANY_FIELDS); !p.isEmpty())
+        return p;
 
     if (c.parent_company) {
         if (!index.contains(c.parent_company))
@@ -173,42 +226,7 @@ QString company_problem(const Company& c, int i, const Index& index)
             .arg(c.bankruptcy_count)
             .arg(max_count);
 
-    for (Resource r : RESOURCES) {
-        const ResourceRecord& rec = c.res(r);
-        const QString rpath = path + u".res_stats."_s + RESOURCE_KEYS[size_t(r)];
-        const std::pair<const char*, qint64> fields[] = {
-            {"prod", rec.prod}, {"cons", rec.cons}, {"net", rec.net}, {"trade_pl", rec.trade_pl}};
-        for (const auto& [name, value] : fields) {
-            const QString p = amount_problem(rpath + u'.' + QLatin1StringView(name), value);
-            if (!p.isEmpty())
-                return p;
-        }
-    }
-
-    if (c.history.size() > size_t(Company::HISTORY_YEARS))
-        return u"%1.history: %2 年分あります (最大 %3 年)"_s.arg(path)
-            .arg(c.history.size())
-            .arg(Company::HISTORY_YEARS);
-    for (size_t h = 0; h < c.history.size(); ++h) {
-        const YearRecord& y = c.history[h];
-        const QString hpath = u"%1.history[%2]"_s.arg(path).arg(h);
-        if (y.year < START_YEAR || y.year > SaveLimits::MAX_YEAR)
-            return u"%1.year: 年 %2 は %3 から %4 の範囲外です"_s.arg(hpath)
-                .arg(y.year)
-                .arg(START_YEAR)
-                .arg(SaveLimits::MAX_YEAR);
-        if (QString p = amount_problem(hpath + u".assets"_s, y.assets); !p.isEmpty())
-            return p;
-        if (QString p = amount_problem(hpath + u".sales"_s, y.sales); !p.isEmpty())
-            return p;
-        if (QString p = by_type_problem(hpath + u".profit_by_type"_s, y.profit_by_type); !p.isEmpty())
-            return p;
-    }
-    if (QString p = by_type_problem(path + u".current_year_profit_by_type"_s,
-                                    c.current_year_profit_by_type);
-        !p.isEmpty())
-        return p;
-    return by_type_problem(path + u".current_year_sales_by_type"_s, c.current_year_sales_by_type);
+    return {};
 }
 
 // While a holding lasts both ledgers carry the same count; an ended holding leaves 0 in the
@@ -263,13 +281,9 @@ QString cells_problem(const std::vector<Cell>& cells)
     if (cells.size() != size_t(Game::ROWS * Game::COLS))
         return u"map: マスの数が %1 ではありません"_s.arg(Game::ROWS * Game::COLS);
     for (size_t i = 0; i < cells.size(); ++i) {
-        const Cell& cell = cells[i];
-        if (cell.level < 1 || cell.level > MAX_LEVEL)
-            return u"map[%1][%2].level: レベル %3 は 1 から %4 の範囲外です"_s
-                .arg(i / Game::COLS)
-                .arg(i % Game::COLS)
-                .arg(cell.level)
-                .arg(MAX_LEVEL);
+        const auto at = [i] { return u"map[%1][%2]"_s.arg(i / Game::COLS).arg(i % Game::COLS); };
+        if (QString p = fields_problem(at, cells[i], SaveFormat::CELL_FIELDS); !p.isEmpty())
+            return p;
     }
     return {};
 }
@@ -278,11 +292,8 @@ QString cells_problem(const std::vector<Cell>& cells)
 
 QString save_state_problem(const SaveState& state)
 {
-    if (state.month < 1 || state.month > 12)
-        return u"month: 月 %1 は 1 から 12 の範囲外です"_s.arg(state.month);
-    if (state.year < START_YEAR || state.year > SaveLimits::MAX_YEAR)
-        return u"year: 年 %1 は %2 から %3 の範囲外です"_s.arg(state.year).arg(START_YEAR).arg(
-            SaveLimits::MAX_YEAR);
+    if (QString p = fields_problem([] { return QString(); }, state, SaveFormat::ROOT_FIELDS); !p.isEmpty())
+        return p;
     if (!std::isfinite(state.economy) || state.economy < SaveLimits::MIN_ECONOMY ||
         state.economy > SaveLimits::MAX_ECONOMY) {
         // Every digit the value needs: 0.7999999999999999 must not read as 0.8.

@@ -554,7 +554,7 @@ void TestSaveRoundTrip::the_state_comparison_sees_each_kind_of_difference_data()
     QTest::newRow("a history figure") << u"companies[4].history[2].sales"_s;
     QTest::newRow("a by-type figure") << u"companies[1].current_year_sales_by_type.wind"_s;
     QTest::newRow("a resource figure") << u"companies[2].res_stats.water.net"_s;
-    QTest::newRow("a cell owner") << u"map[0][0].owner"_s;
+    QTest::newRow("a cell owner") << u"map[0][0].owner_idx"_s;
     QTest::newRow("a cell level") << u"map[0][0].level"_s;
     QTest::newRow("victory flags") << u"victory_flags.monopoly"_s;
 }

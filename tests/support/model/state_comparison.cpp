@@ -1,6 +1,7 @@
 #include "state_comparison.h"
 
 #include "model/game.h"
+#include "save/save_fields.h"
 #include "save/save_state.h"
 
 #include <QHash>
@@ -90,50 +91,53 @@ public:
         }
     }
 
-    void same_company(const QString& path, const Company& e, const Company& a)
+    // Every saved field of a record, by its table.
+    template <typename Record, typename Fields>
+    void same_fields(const QString& path, const Record& e, const Record& a, const Fields& table)
     {
-        same(path + u".name"_s, e.name, a.name);
-        same(path + u".color"_s, e.color, a.color);
-        same(path + u".is_player"_s, e.is_player, a.is_player);
-        same(path + u".specialty"_s, e.specialty, a.specialty);
-        same(path + u".cash"_s, e.cash, a.cash);
-        same(path + u".building_assets"_s, e.building_assets, a.building_assets);
-        same(path + u".stock_assets"_s, e.stock_assets, a.stock_assets);
-        same(path + u".total_assets"_s, e.total_assets, a.total_assets);
-        same(path + u".stock_price"_s, e.stock_price, a.stock_price);
-        same(path + u".last_month_stock_price"_s, e.last_month_stock_price, a.last_month_stock_price);
-        same(path + u".shares_outstanding"_s, e.shares_outstanding, a.shares_outstanding);
-        same(path + u".monthly_sales"_s, e.monthly_sales, a.monthly_sales);
-        same(path + u".monthly_cost"_s, e.monthly_cost, a.monthly_cost);
-        same(path + u".monthly_profit"_s, e.monthly_profit, a.monthly_profit);
-        same(path + u".current_year_sales"_s, e.current_year_sales, a.current_year_sales);
-        same(path + u".current_year_profit"_s, e.current_year_profit, a.current_year_profit);
-        same(path + u".last_year_profit"_s, e.last_year_profit, a.last_year_profit);
-        same_reference(path + u".parent_company"_s, e.parent_company, a.parent_company);
-        same_holdings(path + u".owned_shares"_s, e.owned_shares, a.owned_shares);
-        same_holdings(path + u".portfolio"_s, e.portfolio, a.portfolio);
-        same(path + u".is_bankrupt"_s, e.is_bankrupt, a.is_bankrupt);
-        same(path + u".bankruptcy_count"_s, e.bankruptcy_count, a.bankruptcy_count);
+        for_each_field(table, [&](const auto& field) {
+            const QLatin1StringView key(field.key);
+            same_value(path.isEmpty() ? QString(key) : path + u'.' + key, e.*field.member,
+                       a.*field.member);
+        });
+    }
+
+    template <typename T>
+    void same_value(const QString& path, const T& expected, const T& actual)
+    {
+        same(path, expected, actual);
+    }
+    void same_value(const QString& path, double expected, double actual) { same_bits(path, expected, actual); }
+    void same_value(const QString& path, const Company* expected, const Company* actual)
+    {
+        same_reference(path, expected, actual);
+    }
+    void same_value(const QString& path, Company* expected, Company* actual)
+    {
+        same_reference(path, expected, actual);
+    }
+    void same_value(const QString& path, const Holdings& expected, const Holdings& actual)
+    {
+        same_holdings(path, expected, actual);
+    }
+    void same_value(const QString& path, const ByType& expected, const ByType& actual)
+    {
+        same_by_type(path, expected, actual);
+    }
+    void same_value(const QString& path, const std::array<ResourceRecord, RESOURCE_COUNT>& expected,
+                    const std::array<ResourceRecord, RESOURCE_COUNT>& actual)
+    {
         for (Resource r : RESOURCES) {
-            const QString rp = path + u".res_stats."_s + RESOURCE_KEYS[size_t(r)];
-            same(rp + u".prod"_s, e.res(r).prod, a.res(r).prod);
-            same(rp + u".cons"_s, e.res(r).cons, a.res(r).cons);
-            same(rp + u".net"_s, e.res(r).net, a.res(r).net);
-            same(rp + u".trade_pl"_s, e.res(r).trade_pl, a.res(r).trade_pl);
+            same_fields(path + u'.' + RESOURCE_KEYS[size_t(r)], expected[size_t(r)],
+                        actual[size_t(r)], SaveFormat::RESOURCE_FIELDS);
         }
-        same(path + u".history.size"_s, qint64(e.history.size()), qint64(a.history.size()));
-        for (size_t h = 0; h < e.history.size() && !failed(); ++h) {
-            const QString hp = u"%1.history[%2]"_s.arg(path).arg(h);
-            same(hp + u".year"_s, e.history[h].year, a.history[h].year);
-            same(hp + u".assets"_s, e.history[h].assets, a.history[h].assets);
-            same(hp + u".sales"_s, e.history[h].sales, a.history[h].sales);
-            same_by_type(hp + u".profit_by_type"_s, e.history[h].profit_by_type,
-                         a.history[h].profit_by_type);
-        }
-        same_by_type(path + u".current_year_profit_by_type"_s, e.current_year_profit_by_type,
-                     a.current_year_profit_by_type);
-        same_by_type(path + u".current_year_sales_by_type"_s, e.current_year_sales_by_type,
-                     a.current_year_sales_by_type);
+    }
+    void same_value(const QString& path, const std::vector<YearRecord>& expected,
+                    const std::vector<YearRecord>& actual)
+    {
+        same(path + u".size"_s, qint64(expected.size()), qint64(actual.size()));
+        for (size_t h = 0; h < expected.size() && !failed(); ++h)
+            same_fields(u"%1[%2]"_s.arg(path).arg(h), expected[h], actual[h], SaveFormat::YEAR_FIELDS);
     }
 
     void same_cells(const std::vector<Cell>& expected, const std::vector<Cell>& actual, int cols)
@@ -145,10 +149,7 @@ public:
             const QString path = u"map[%1][%2]"_s.arg(i / size_t(cols)).arg(i % size_t(cols));
             same(path + u".x"_s, e.x, a.x);
             same(path + u".y"_s, e.y, a.y);
-            same(path + u".terrain"_s, e.terrain, a.terrain);
-            same(path + u".facility"_s, e.facility_key, a.facility_key);
-            same(path + u".level"_s, e.level, a.level);
-            same_reference(path + u".owner"_s, e.owner, a.owner);
+            same_fields(path, e, a, SaveFormat::CELL_FIELDS);
         }
     }
 
@@ -168,14 +169,12 @@ QString state_difference(const SaveState& expected, const SaveState& actual)
     const Index e_index = index_of_list(*expected.companies);
     const Index a_index = index_of_list(*actual.companies);
     Comparison cmp(e_index, a_index);
-    cmp.same(u"year"_s, expected.year, actual.year);
-    cmp.same(u"month"_s, expected.month, actual.month);
-    cmp.same_bits(u"economy"_s, expected.economy, actual.economy);
+    cmp.same_fields(QString(), expected, actual, SaveFormat::ROOT_FIELDS);
     cmp.same(u"companies.size"_s, qint64(expected.companies->size()), qint64(actual.companies->size()));
     cmp.same_reference(u"player_company"_s, expected.player, actual.player);
     for (size_t i = 0; i < expected.companies->size() && !cmp.failed(); ++i) {
-        cmp.same_company(u"companies[%1]"_s.arg(i), *(*expected.companies)[i],
-                         *(*actual.companies)[i]);
+        cmp.same_fields(u"companies[%1]"_s.arg(i), *(*expected.companies)[i],
+                        *(*actual.companies)[i], SaveFormat::COMPANY_FIELDS);
     }
     cmp.same_cells(*expected.cells, *actual.cells, Game::COLS);
     if (expected.logs && actual.logs)
