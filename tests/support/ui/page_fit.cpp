@@ -1,6 +1,8 @@
 #include "page_fit.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,18 @@ QStringList widgets_cut_off(QWidget& page)
             out << u"%1 %2 at %3,%4 %5x%6"_s.arg(QString::fromLatin1(w->metaObject()->className()),
                                                  w->objectName())
                        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    }
+    return out;
+}
+
+QStringList cut_off_on_any_tab(QWidget& page, QTabWidget& tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs.count(); ++i) {
+        tabs.setCurrentIndex(i);
+        QApplication::processEvents();
+        for (const QString& cut : widgets_cut_off(page))
+            out << tabs.tabText(i) + u": "_s + cut;
     }
     return out;
 }

@@ -528,12 +528,7 @@ void TestPageLayout::the_game_page_fits_whole_on_every_tab()
     GameScreen& page = f.screen();
     show_at(page, size);
     QTabWidget* tabs = probe(page).tabs();
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QStringList cut = widgets_cut_off(page);
-        QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u"; "_s)));
-    }
+    QCOMPARE(cut_off_on_any_tab(page, *tabs), QStringList());
     // The log keeps its three lines, the resource panels their tables.
     QCOMPARE(probe(page).msg_log()->height(), 70);
     tabs->setCurrentIndex(4);

@@ -50,13 +50,7 @@ void TestScaledPageLayout::the_game_page_fits_whole_on_every_tab()
 {
     PageFixture f;
     show_fixed(f.screen());
-    QTabWidget* tabs = probe(f.screen()).tabs();
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QStringList cut = widgets_cut_off(f.screen());
-        QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(i) + u": "_s + cut.join(u"; "_s)));
-    }
+    QCOMPARE(cut_off_on_any_tab(f.screen(), *probe(f.screen()).tabs()), QStringList());
 }
 
 int main(int argc, char** argv)
