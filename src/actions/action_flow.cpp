@@ -35,6 +35,7 @@ ActionOutcome run_action(PlayerAction& action, const AskQuestion& ask)
         outcome.notice = action.notice(outcome.result);
         outcome.log_line = action.log_line(outcome.result);
         outcome.changes = action.changes(outcome.result);
+        outcome.cash_change = action.cash_change(outcome.result);
     }
     return outcome;
 }

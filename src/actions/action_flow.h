@@ -15,6 +15,8 @@ struct ActionOutcome {
     // Only when applied.
     std::optional<Notice> notice;
     std::optional<LogLine> log_line;
+    // What the player's cash gained (or, below zero, paid).
+    Money cash_change = 0;
     ActionChanges changes;
 
     bool applied() const { return !declined && result.ok(); }

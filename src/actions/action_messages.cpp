@@ -79,6 +79,25 @@ std::optional<Notice> purchase_notice(const ActionResult& bought)
     return std::nullopt;
 }
 
+LogLine build_log(const ActionResult& done)
+{
+    return {u"建設: %1 を建設しました。(費用: %2)"_s.arg(done.facility_name, format_money(done.price)),
+            u"black"_s};
+}
+
+LogLine purchase_log(const ActionResult& bought)
+{
+    const QString lot = u"%1 の株式を%2株購入しました。(%3, 保有 %4株)"_s.arg(
+        bought.target_name, QString::number(BuyLotAction::LOT), format_money(bought.price),
+        QString::number(bought.held));
+    if (bought.became_subsidiary)
+        return {u"子会社化: "_s + lot + u" %1 は当社の子会社になりました。"_s.arg(bought.target_name),
+                u"blue"_s};
+    if (bought.fully_controlled)
+        return {u"完全子会社化: "_s + lot + u" 全株式を保有しました。"_s, u"blue"_s};
+    return {u"株式購入: "_s + lot, u"black"_s};
+}
+
 LogLine upgrade_log(const ActionResult& done)
 {
     return {u"改築: %1 を Lv%2 にしました。"_s.arg(done.facility_name, QString::number(done.level)),

@@ -38,6 +38,9 @@ Notice sell_question(const ActionResult& quote);
 // "M&A: 子会社化" or "M&A: 完全支配" after a purchase, when the lot crossed a threshold.
 std::optional<Notice> purchase_notice(const ActionResult& bought);
 
+LogLine build_log(const ActionResult& done);
+// A lot bought; a new subsidiary or full control is told in its own words.
+LogLine purchase_log(const ActionResult& bought);
 LogLine upgrade_log(const ActionResult& done);
 LogLine takeover_log(const ActionResult& done);
 LogLine sale_log(const ActionResult& done);

@@ -39,6 +39,11 @@ ActionResult BuildAction::execute()
     return result;
 }
 
+std::optional<LogLine> BuildAction::log_line(const ActionResult& done) const
+{
+    return build_log(done);
+}
+
 ActionChanges BuildAction::changes(const ActionResult&) const
 {
     return ActionChanges::of_cell(x_, y_);

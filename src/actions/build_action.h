@@ -18,6 +18,7 @@ public:
     // The same checks, then pays the cost and places the facility at level 1.
     ActionResult execute() override;
 
+    std::optional<LogLine> log_line(const ActionResult& done) const override;
     ActionChanges changes(const ActionResult& done) const override;
     // Build mode on the player's own building offers its upgrade.
     std::unique_ptr<PlayerAction> instead() const override;

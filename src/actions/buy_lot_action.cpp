@@ -72,3 +72,8 @@ std::optional<Notice> BuyLotAction::notice(const ActionResult& done) const
 {
     return purchase_notice(done);
 }
+
+std::optional<LogLine> BuyLotAction::log_line(const ActionResult& done) const
+{
+    return purchase_log(done);
+}

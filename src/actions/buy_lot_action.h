@@ -28,6 +28,7 @@ public:
 
     std::optional<Notice> question(const ActionResult& quote) const override;
     std::optional<Notice> notice(const ActionResult& done) const override;
+    std::optional<LogLine> log_line(const ActionResult& done) const override;
 
 
 private:

@@ -23,6 +23,8 @@ public:
     // The box shown once it was applied.
     virtual std::optional<Notice> notice(const ActionResult&) const { return std::nullopt; }
     virtual std::optional<LogLine> log_line(const ActionResult&) const { return std::nullopt; }
+    // How the player's cash moved: by default the price was paid.
+    virtual Money cash_change(const ActionResult& done) const { return -done.price; }
     // What it changed beyond the player's figures: by default nothing more.
     virtual ActionChanges changes(const ActionResult&) const { return {}; }
 

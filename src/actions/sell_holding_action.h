@@ -22,6 +22,7 @@ public:
 
     std::optional<Notice> question(const ActionResult& quote) const override;
     std::optional<LogLine> log_line(const ActionResult& done) const override;
+    Money cash_change(const ActionResult& done) const override { return done.gain; }
     ActionChanges changes(const ActionResult& done) const override;
 
 

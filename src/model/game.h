@@ -106,6 +106,9 @@ public:
     // settlement (with distress and the rivals' turns). The page refreshes what it shows
     // once the step returns, so nothing is drawn half-way through a month.
     void process_month();
+    // What one building of `key` at level 1 earns (or, below zero, costs) in a month at this
+    // month's economy and market prices, its power, water and food traded at the market.
+    Money month_result_of(FacilityKey key) const;
 
     // Sells whole holdings, in portfolio order, until the company's cash is not negative.
     void auto_sell_stocks(Company& company);
@@ -135,6 +138,8 @@ signals:
     void company_bankrupt(Company* company);
     // The player's company went bankrupt: the game is over, the step goes on.
     void player_bankrupt();
+    // December's asset tax was levied on the player.
+    void player_taxed(Money tax);
 
 private:
     // The steps of process_month, in order.

@@ -103,8 +103,10 @@ void Game::levy_asset_tax()
             continue;
         const Money tax = money_trunc(double(c->total_assets) * ASSET_TAX_RATE);
         pay(*c, tax);
-        if (c.get() == player_company)
+        if (c.get() == player_company) {
             emit log_message(u"資産税納税: "_s + format_money(tax) + u" (資産の5%)"_s, u"red"_s);
+            emit player_taxed(tax);
+        }
     }
 }
 
@@ -223,6 +225,19 @@ void Game::trade_resources(Company& company)
         company.monthly_sales += trade;
     else
         company.monthly_cost += -trade;
+}
+
+Money Game::month_result_of(FacilityKey key) const
+{
+    // The month's own rates and the trade rule of the settlement, for one building alone.
+    const MonthRate r = month_rate(facility(key), 1, economy_factor);
+    Money result = r.income[0] - r.upkeep;
+    for (int res = 0; res < RESOURCE_COUNT; ++res) {
+        const double unit_price = market_price(Resource(res));
+        result += money_trunc(double(r.prod[res]) * unit_price * SELL_MARKDOWN);
+        result -= money_trunc(double(r.cons[res]) * unit_price * BUY_MARKUP);
+    }
+    return result;
 }
 
 void Game::count_month_in_the_red(Company& company)

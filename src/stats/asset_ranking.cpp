@@ -16,6 +16,10 @@ AssetRanking::AssetRanking(const std::vector<std::unique_ptr<Company>>& companie
     std::stable_sort(ranked.begin(), ranked.end(), [](const Company* a, const Company* b) {
         return a->total_assets > b->total_assets;
     });
+    ranked_ = int(ranked.size());
+    const auto player = std::find(ranked.begin(), ranked.end(), player_company);
+    if (player != ranked.end())
+        player_rank_ = int(player - ranked.begin()) + 1;
     if (ranked.size() > size_t(TOP))
         ranked.resize(size_t(TOP));
 
@@ -31,6 +35,11 @@ QString AssetRanking::bar_color(const Company& company, const Company* player_co
     if (company.is_subsidiary_of(player_company))
         return u"#4caf50"_s;
     return u"#bdbdbd"_s;
+}
+
+QString AssetRanking::player_rank_text() const
+{
+    return u"自社の順位: 第%1位 / %2社中"_s.arg(player_rank_).arg(ranked_);
 }
 
 QString AssetRanking::title()

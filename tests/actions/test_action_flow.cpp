@@ -147,6 +147,7 @@ void TestActionFlow::build_mode_on_the_players_own_building_asks_for_its_upgrade
     QCOMPARE(f.game().cell(3, 4).level, 2);
     QCOMPARE(f.player().cash, 1'000'000 - 160'000);
     QCOMPARE(outcome.log_line->text, u"改築: 田畑 を Lv2 にしました。"_s);
+    QCOMPARE(outcome.cash_change, -160'000);
 }
 
 void TestActionFlow::an_answer_of_no_says_nothing_and_changes_nothing()
@@ -159,6 +160,7 @@ void TestActionFlow::an_answer_of_no_says_nothing_and_changes_nothing()
     QVERIFY(!outcome.applied());
     QVERIFY(!outcome.refusal());
     QVERIFY(!outcome.log_line);
+    QCOMPARE(outcome.cash_change, 0);
     QCOMPARE(f.game().cell(1, 1).owner, nullptr);
     QCOMPARE(f.player().cash, 1'000'000);
 }

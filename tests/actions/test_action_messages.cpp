@@ -15,6 +15,8 @@ private slots:
     void a_typed_name_is_inserted_literally();
     void a_purchase_tells_of_a_new_subsidiary_or_full_control();
     void log_lines_carry_their_colours();
+    void a_purchase_logs_the_lot_and_a_new_subsidiary_in_blue_data();
+    void a_purchase_logs_the_lot_and_a_new_subsidiary_in_blue();
 };
 
 void TestActionMessages::every_refusal_has_its_box_or_stays_silent_data()
@@ -130,6 +132,39 @@ void TestActionMessages::log_lines_carry_their_colours()
     QCOMPARE(sale_log(r),
              (LogLine{u"売却: 新設子会社 7 を売却しました。(+$1,234,567)"_s, u"orange"_s}));
     QCOMPARE(founding_log(r), (LogLine{u"新会社 新設子会社 7 を設立しました。"_s, u"blue"_s}));
+    r.price = 300'000;
+    QCOMPARE(build_log(r), (LogLine{u"建設: 工場 を建設しました。(費用: $300,000)"_s, u"black"_s}));
+}
+
+void TestActionMessages::a_purchase_logs_the_lot_and_a_new_subsidiary_in_blue_data()
+{
+    QTest::addColumn<bool>("became_subsidiary");
+    QTest::addColumn<bool>("fully_controlled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    const QString lot = u"鳳凰建設 の株式を100株購入しました。($512,300, 保有 %1株)"_s;
+    QTest::newRow("a lot") << false << false << u"株式購入: "_s + lot.arg(300) << u"black"_s;
+    QTest::newRow("a new subsidiary")
+        << true << false
+        << u"子会社化: "_s + lot.arg(600) + u" 鳳凰建設 は当社の子会社になりました。"_s << u"blue"_s;
+    QTest::newRow("full control") << false << true
+                                  << u"完全子会社化: "_s + lot.arg(1000) + u" 全株式を保有しました。"_s
+                                  << u"blue"_s;
+}
+
+void TestActionMessages::a_purchase_logs_the_lot_and_a_new_subsidiary_in_blue()
+{
+    QFETCH(bool, became_subsidiary);
+    QFETCH(bool, fully_controlled);
+    ActionResult bought;
+    bought.target_name = u"鳳凰建設"_s;
+    bought.price = 512'300;
+    bought.held = became_subsidiary ? 600 : fully_controlled ? 1000 : 300;
+    bought.became_subsidiary = became_subsidiary;
+    bought.fully_controlled = fully_controlled;
+    const LogLine line = purchase_log(bought);
+    QTEST(line.text, "text");
+    QTEST(line.color, "color");
 }
 
 QTEST_GUILESS_MAIN(TestActionMessages)

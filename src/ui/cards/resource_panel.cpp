@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -69,18 +68,20 @@ QString ResourcePanel::net_color(qint64 net)
 
 QString ResourcePanel::trade_text(Money trade_pl)
 {
-    if (trade_pl > 0)
-        return u'+' + format_money(trade_pl);
-    // The most negative amount has no positive counterpart; its digits are the same.
-    const Money magnitude = trade_pl == std::numeric_limits<Money>::min()
-                                ? std::numeric_limits<Money>::max()
-                                : -trade_pl;
-    return u'-' + format_money(magnitude);
+    // The page's money format, a gain marked "+"; nothing traded is plain "$0".
+    return trade_pl > 0 ? u'+' + format_money(trade_pl) : format_money(trade_pl);
 }
 
 QString ResourcePanel::unit_price_text(double unit_price)
 {
-    return u'$' + QString::number(unit_price, 'f', 1);
+    // Grouped like every amount on the page; the decimal is the economy's fine move.
+    const QString text = QString::number(unit_price, 'f', 1);
+    const qsizetype point = text.indexOf(u'.');
+    bool ok = false;
+    const Money whole = text.left(point).toLongLong(&ok);
+    if (!ok)
+        return u'$' + text;
+    return format_money(whole) + text.mid(point);
 }
 
 void ResourcePanel::update_data(qint64 prod, qint64 cons, qint64 net, Money trade_pl,

@@ -2,6 +2,7 @@
 
 #include "ui/charts/chart_tab.h"
 
+class QLabel;
 class RankingBarChart;
 class SharePieChart;
 
@@ -16,8 +17,11 @@ public:
 
     RankingBarChart* ranking_chart() const { return ranking_; }
     SharePieChart* composition_chart() const { return composition_; }
+    // The player's own place, shown only while it is below the bars.
+    QLabel* own_rank_label() const { return own_rank_; }
 
 private:
     RankingBarChart* ranking_ = nullptr;
     SharePieChart* composition_ = nullptr;
+    QLabel* own_rank_ = nullptr;
 };

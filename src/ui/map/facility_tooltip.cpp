@@ -18,15 +18,19 @@ QString resource_phrase(int amount)
 
 } // namespace
 
-QString facility_tooltip(FacilityKey key)
+QString allowed_terrains(FacilityKey key)
 {
-    const FacilityRecord& record = facility(key);
-
     QStringList terrains;
     for (int t = 0; t < TERRAIN_COUNT; ++t) {
         if (facility_allowed_on(key, TerrainType(t)))
             terrains.append(terrain_info(TerrainType(t)).name);
     }
+    return terrains.join(u'・');
+}
+
+QString facility_tooltip(FacilityKey key)
+{
+    const FacilityRecord& record = facility(key);
 
     QStringList lines = {
         u"【%1】 業種: %2"_s.arg(record.name, record.industry),
@@ -36,7 +40,7 @@ QString facility_tooltip(FacilityKey key)
         u"電力: %1 | 水: %2 | 食料: %3 (レベルごと・毎月)"_s.arg(
             resource_phrase(record.power), resource_phrase(record.water),
             resource_phrase(record.food)),
-        u"建設できる地形: %1"_s.arg(terrains.join(u'・')),
+        u"建設できる地形: %1"_s.arg(allowed_terrains(key)),
     };
     if (record.needs_water_beside)
         lines.append(u"※上下左右のどれかが水源のマスにしか建てられません"_s);

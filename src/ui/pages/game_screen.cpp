@@ -9,10 +9,11 @@
 #include "ui/charts/market_comparison_tab.h"
 
 #include "ui/widgets/compact_tab_widget.h"
-#include "ui/widgets/eliding_label.h"
 #include "ui/widgets/emoji_text.h"
 #include "ui/widgets/group_title_style.h"
+#include "ui/widgets/game_palette.h"
 #include "ui/widgets/log_view.h"
+#include "ui/widgets/money_strip.h"
 #include "ui/map/map_tile.h"
 #include "ui/prompts/message_box_prompt.h"
 #include "ui/pages/music.h"
@@ -125,10 +126,8 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     panel->addWidget(lbl_keys);
 
     auto* status_row = new QHBoxLayout;
-    // Plain text that elides: the company name is the player's own and may be very long.
-    lbl_player_status = new ElidingLabel(right);
-    lbl_player_status->setStyleSheet(
-        u"background-color: #fff; padding: 10px; border-radius: 5px; font-weight: bold;"_s);
+    // The amounts stay whole; the company name, the player's own, is what gives way.
+    lbl_player_status = new MoneyStrip(right);
     status_row->addWidget(lbl_player_status, 1);
     btn_rename = new QPushButton(u"✎ 社名変更"_s, right);
     btn_rename->setFixedSize(100, 30);
@@ -191,9 +190,10 @@ QWidget* GameScreen::build_stock_tab()
     header->addWidget(combo_sort);
     header->addStretch();
     btn_subsidiary = new QPushButton(u"✨ 子会社設立"_s, page);
-    // Only the button: its tooltip keeps the page's tooltip look.
+    // Its tooltip keeps the page's tooltip look, not the button's white on green.
     btn_subsidiary->setStyleSheet(
-        u"QPushButton { background-color: #4caf50; color: white; font-weight: bold; }"_s);
+        u"QPushButton { background-color: #4caf50; color: white; font-weight: bold; }"_s
+        + game_tooltip_rule());
     connect(btn_subsidiary, &QPushButton::clicked, this, &GameScreen::create_subsidiary_dialog);
     header->addWidget(btn_subsidiary);
     layout->addLayout(header);
@@ -245,9 +245,8 @@ void GameScreen::build_log_group(QVBoxLayout* root)
 void GameScreen::update_ui()
 {
     const Company& player = *game_->player_company;
-    lbl_player_status->setText(u"【%1】 資金: %2 | 総資産: %3 | 今月収益: %4"_s.arg(
-        player.name, format_money(player.cash), format_money(player.total_assets),
-        format_money(player.monthly_profit)));
+    lbl_player_status->show_figures(player.name, player.cash, player.total_assets,
+                                    player.monthly_profit);
 
     const std::array<ResourcePanel*, RESOURCE_COUNT> panels = {panel_power, panel_water, panel_food};
     for (Resource r : RESOURCES) {

@@ -2,6 +2,7 @@
 
 #include "model/game.h"
 #include "actions/action_changes.h"
+#include "actions/action_flow.h"
 #include "actions/action_messages.h"
 #include "actions/subsidiary_request.h"
 
@@ -11,9 +12,11 @@
 #include <optional>
 
 class CompanyCard;
+class EmptyTileTips;
 class GameHeader;
 class GameSession;
 class MessageLog;
+class MoneyStrip;
 class MapTile;
 class Music;
 class GroupTitleStyle;
@@ -142,6 +145,7 @@ private:
     QScrollArea* map_scroll = nullptr;
     QWidget* map_widget = nullptr;
     QGridLayout* map_layout = nullptr;
+    EmptyTileTips* empty_tile_tips_ = nullptr;
 
     // The frame.
     GameHeader* header_ = nullptr;
@@ -149,7 +153,7 @@ private:
     QLabel* lbl_help = nullptr;
     QLabel* lbl_keys = nullptr;
     TerrainLegend* terrain_legend = nullptr;
-    QLabel* lbl_player_status = nullptr;
+    MoneyStrip* lbl_player_status = nullptr;
     QPushButton* btn_rename = nullptr;
     QTabWidget* tabs = nullptr;
     QList<QPushButton*> build_btns;
@@ -182,7 +186,7 @@ private:
     void on_game_over();
 
     // Runs one player action through the shared flow, asking through the prompt.
-    void perform(PlayerAction& action);
+    ActionOutcome perform(PlayerAction& action);
     void refresh_after(const ActionChanges& changes);
 
     // Boxes and log lines worded by the rules.
@@ -191,6 +195,13 @@ private:
     // The box explaining a refusal; silent refusals show nothing.
     void show_refusal(ActionStatus status);
     void write_log(const LogLine& line);
+
+    // Feedback where it happened: the amount over the tile or card, reasons in the status line.
+    void show_amount(const ActionOutcome& outcome);
+    void explain_refused_build(MapTile* tile);
+    void show_status_notice(const QString& text, const QString& color);
+    // The tax and the forced sales of a month say why in the status line too.
+    void explain_month_events();
 
     // Company cards refresh inside update_ui; chart tabs redraw on show.
     void update_cards();

@@ -14,18 +14,20 @@ using namespace Qt::StringLiterals;
 // The player's actions all run through the shared action flow: the page asks through its
 // prompt, shows what the rules word, and refreshes what the action says it changed.
 
-void GameScreen::perform(PlayerAction& action)
+ActionOutcome GameScreen::perform(PlayerAction& action)
 {
     const ActionOutcome outcome = run_action(action, [this](const Notice& q) { return ask(q); });
     if (const std::optional<Notice> refusal = outcome.refusal())
         show_notice(*refusal);
     if (!outcome.applied())
-        return;
+        return outcome;
+    show_amount(outcome);
     if (outcome.notice)
         show_notice(*outcome.notice);
     refresh_after(outcome.changes);
     if (outcome.log_line)
         write_log(*outcome.log_line);
+    return outcome;
 }
 
 void GameScreen::refresh_after(const ActionChanges& changes)
@@ -46,7 +48,8 @@ void GameScreen::on_tile_clicked(MapTile* tile)
     switch (classify_tile_click(*game_, tile->x(), tile->y(), selected_build_key.has_value())) {
     case TileClick::build: {
         BuildAction build(*game_, tile->x(), tile->y(), *selected_build_key);
-        perform(build);
+        if (perform(build).result.status == ActionStatus::not_allowed)
+            explain_refused_build(tile);
         break;
     }
     case TileClick::upgrade:

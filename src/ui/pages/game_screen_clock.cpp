@@ -60,6 +60,7 @@ void GameScreen::connect_game()
     // chart on show when it is done.
     connect(g, &Game::player_holdings_sold, this, &GameScreen::update_ui);
     connect(g, &Game::player_buildings_sold, this, &GameScreen::update_ui);
+    explain_month_events();
 }
 
 void GameScreen::on_game_over()

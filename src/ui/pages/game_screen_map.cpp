@@ -1,5 +1,6 @@
 #include "ui/pages/game_screen.h"
 
+#include "ui/map/empty_tile_tips.h"
 #include "ui/map/map_tile.h"
 #include "ui/map/palette_button.h"
 
@@ -26,6 +27,7 @@ void GameScreen::build_map(QHBoxLayout* top_row)
     top_row->addWidget(map_scroll, 4);
 
     tiles.clear();
+    empty_tile_tips_ = new EmptyTileTips(*game_, this);
     for (int r = 0; r < Game::ROWS; ++r) {
         QList<MapTile*> row;
         row.reserve(Game::COLS);
@@ -33,6 +35,7 @@ void GameScreen::build_map(QHBoxLayout* top_row)
             // Made as a child of the map so the layout does not reparent 1,600 widgets.
             auto* tile = new MapTile(game_->cell(r, c), map_widget);
             connect(tile, &MapTile::clicked, this, [this, tile] { on_tile_clicked(tile); });
+            tile->installEventFilter(empty_tile_tips_);
             map_layout->addWidget(tile, r, c);
             row.append(tile);
         }

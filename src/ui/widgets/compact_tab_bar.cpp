@@ -23,19 +23,39 @@ bool CompactTabBar::compact() const
     return full > room();
 }
 
+int CompactTabBar::badge_width(int index) const
+{
+    const QString title = tabText(index);
+    const int padding = QTabBar::tabSizeHint(index).width() - fontMetrics().horizontalAdvance(title);
+    return padding + fontMetrics().horizontalAdvance(badge(title));
+}
+
 bool CompactTabBar::shows_badge(int index) const
 {
-    return index != currentIndex() && compact();
+    if (index == currentIndex() || !compact())
+        return false;
+    // The tab on show is whole and the others start as emoji; whole titles are then given
+    // back left to right while the room lasts.
+    int spare = room();
+    for (int i = 0; i < count(); ++i)
+        spare -= i == currentIndex() ? QTabBar::tabSizeHint(i).width() : badge_width(i);
+    for (int i = 0; i < count(); ++i) {
+        if (i == currentIndex())
+            continue;
+        const int more = QTabBar::tabSizeHint(i).width() - badge_width(i);
+        const bool whole = more <= spare;
+        if (whole)
+            spare -= more;
+        if (i == index)
+            return !whole;
+    }
+    return true;
 }
 
 QSize CompactTabBar::tabSizeHint(int index) const
 {
     const QSize full = QTabBar::tabSizeHint(index);
-    if (!shows_badge(index))
-        return full;
-    const QString title = tabText(index);
-    const int padding = full.width() - fontMetrics().horizontalAdvance(title);
-    return {padding + fontMetrics().horizontalAdvance(badge(title)), full.height()};
+    return shows_badge(index) ? QSize(badge_width(index), full.height()) : full;
 }
 
 QSize CompactTabBar::minimumTabSizeHint(int index) const

@@ -3,8 +3,9 @@
 #include <QTabBar>
 
 // A tab bar for a narrow panel. While every title fits it is an ordinary tab bar; when they
-// do not, the tabs not on show shrink to the emoji their titles begin with (the full title
-// on hover), so the tab on show keeps its whole title instead of every title ending in "…".
+// do not, the tab on show keeps its whole title, so do the others wherever they still fit,
+// and the rest shrink to the emoji their titles begin with (the full title on hover),
+// instead of every title ending in "…".
 class CompactTabBar : public QTabBar {
     Q_OBJECT
 public:
@@ -25,4 +26,6 @@ private:
     // The room the bar is given: its tab widget's width.
     int room() const;
     bool shows_badge(int index) const;
+    // The width of the tab as its emoji alone.
+    int badge_width(int index) const;
 };

@@ -30,6 +30,14 @@ QPalette game_palette()
     return p;
 }
 
+QString game_tooltip_rule()
+{
+    const QPalette p = game_palette();
+    return u"QToolTip { color: %1; background-color: %2; border: 1px solid %3; padding: 2px; }"_s.arg(
+        p.color(QPalette::ToolTipText).name(), p.color(QPalette::ToolTipBase).name(),
+        p.color(QPalette::Dark).name());
+}
+
 void use_game_palette()
 {
     QApplication::setPalette(game_palette());

@@ -6,6 +6,7 @@
 #include "ui/pages/message_log.h"
 #include "ui/pages/victory_strip.h"
 #include "ui/widgets/log_view.h"
+#include "ui/widgets/money_strip.h"
 
 #include <memory>
 

@@ -55,10 +55,10 @@ private slots:
     void the_detail_reads_counting_until_the_first_update();
     void the_bar_shows_how_far_production_covers_consumption_data();
     void the_bar_shows_how_far_production_covers_consumption();
-    void the_trade_amount_carries_its_sign_before_the_dollar_data();
-    void the_trade_amount_carries_its_sign_before_the_dollar();
-    void the_unit_price_has_one_decimal_and_no_separator_data();
-    void the_unit_price_has_one_decimal_and_no_separator();
+    void the_trade_amount_reads_in_the_pages_money_format_data();
+    void the_trade_amount_reads_in_the_pages_money_format();
+    void the_unit_price_has_one_decimal_and_grouped_thousands_data();
+    void the_unit_price_has_one_decimal_and_grouped_thousands();
     void a_new_game_shows_an_empty_bar_and_a_balanced_table();
     void the_net_balance_is_coloured_by_its_sign_data();
     void the_net_balance_is_coloured_by_its_sign();
@@ -107,19 +107,19 @@ void TestResourcePanel::the_bar_shows_how_far_production_covers_consumption()
     QCOMPARE(panel.bar->value(), percent);
 }
 
-void TestResourcePanel::the_trade_amount_carries_its_sign_before_the_dollar_data()
+void TestResourcePanel::the_trade_amount_reads_in_the_pages_money_format_data()
 {
     QTest::addColumn<qint64>("trade");
     QTest::addColumn<QString>("text");
-    QTest::newRow("loss") << -1500LL << u"-$1,500"_s;
+    QTest::newRow("loss") << -1500LL << u"$-1,500"_s;
     QTest::newRow("gain") << 30000LL << u"+$30,000"_s;
-    QTest::newRow("none") << 0LL << u"-$0"_s;
-    QTest::newRow("large loss") << -1234567LL << u"-$1,234,567"_s;
+    QTest::newRow("none") << 0LL << u"$0"_s;
+    QTest::newRow("large loss") << -1234567LL << u"$-1,234,567"_s;
     QTest::newRow("most negative") << std::numeric_limits<qint64>::min()
-                                   << u"-$9,223,372,036,854,775,807"_s;
+                                   << u"$-9,223,372,036,854,775,808"_s;
 }
 
-void TestResourcePanel::the_trade_amount_carries_its_sign_before_the_dollar()
+void TestResourcePanel::the_trade_amount_reads_in_the_pages_money_format()
 {
     QFETCH(qint64, trade);
     QTEST(ResourcePanel::trade_text(trade), "text");
@@ -133,17 +133,18 @@ void TestResourcePanel::the_trade_amount_carries_its_sign_before_the_dollar()
     QVERIFY(rows[4].bold);
 }
 
-void TestResourcePanel::the_unit_price_has_one_decimal_and_no_separator_data()
+void TestResourcePanel::the_unit_price_has_one_decimal_and_grouped_thousands_data()
 {
     QTest::addColumn<double>("price");
     QTest::addColumn<QString>("text");
-    QTest::newRow("power at 1.0") << 2000.0 << u"$2000.0"_s;
-    QTest::newRow("water at 1.1") << 1500 * 1.1 << u"$1650.0"_s;
+    QTest::newRow("power at 1.0") << 2000.0 << u"$2,000.0"_s;
+    QTest::newRow("water at 1.1") << 1500 * 1.1 << u"$1,650.0"_s;
     QTest::newRow("food at 0.87") << 1000 * 0.87 << u"$870.0"_s;
-    QTest::newRow("power at 1.0123") << 2000 * 1.0123 << u"$2024.6"_s;
+    QTest::newRow("power at 1.0123") << 2000 * 1.0123 << u"$2,024.6"_s;
+    QTest::newRow("rounding up to the next thousand") << 1999.96 << u"$2,000.0"_s;
 }
 
-void TestResourcePanel::the_unit_price_has_one_decimal_and_no_separator()
+void TestResourcePanel::the_unit_price_has_one_decimal_and_grouped_thousands()
 {
     QFETCH(double, price);
     QTEST(ResourcePanel::unit_price_text(price), "text");
@@ -166,9 +167,9 @@ void TestResourcePanel::a_new_game_shows_an_empty_bar_and_a_balanced_table()
     QVERIFY(rows[2].bold);
     QCOMPARE(rows[2].color, QColor(u"black"_s).name());
     QCOMPARE(rows[3].caption, u"市場単価:"_s);
-    QCOMPARE(rows[3].value, u"$2000.0"_s);
+    QCOMPARE(rows[3].value, u"$2,000.0"_s);
     QVERIFY(!rows[3].bold);
-    QCOMPARE(rows[4].value, u"-$0"_s);
+    QCOMPARE(rows[4].value, u"$0"_s);
 }
 
 void TestResourcePanel::the_net_balance_is_coloured_by_its_sign_data()

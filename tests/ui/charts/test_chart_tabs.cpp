@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QStackedBarSeries>
+#include <QLabel>
 #include <QTest>
 #include <QValueAxis>
 
@@ -127,6 +128,8 @@ private slots:
     void charts_write_in_a_japanese_capable_family();
 
     void the_market_tab_ranks_assets_with_rank_one_at_the_top();
+    void the_market_tab_tells_the_players_own_rank_below_the_fifteen_data();
+    void the_market_tab_tells_the_players_own_rank_below_the_fifteen();
     void the_market_tab_shows_the_players_asset_composition();
     void a_player_with_nothing_gets_zero_assets_in_place_of_the_pie();
     void the_market_tab_reads_the_game_as_a_load_leaves_it();
@@ -194,6 +197,41 @@ void TestChartTabs::the_market_tab_ranks_assets_with_rank_one_at_the_top()
     QCOMPARE(bars[14].name, u"R4"_s);
     QCOMPARE(chart.value_axis()->min(), 0.0);
     QVERIFY(chart.value_axis()->max() >= 3'000'000);
+}
+
+void TestChartTabs::the_market_tab_tells_the_players_own_rank_below_the_fifteen_data()
+{
+    QTest::addColumn<Money>("player_assets");
+    QTest::addColumn<QString>("caption"); // empty: no caption, the player has a bar
+    // Twenty rivals with 1,000,000 to 2,900,000: fifteenth is 1,500,000.
+    QTest::newRow("first") << Money(5'000'000) << QString();
+    QTest::newRow("fifteenth, on a tie kept in list order") << Money(1'500'000) << QString();
+    QTest::newRow("sixteenth") << Money(1'450'000) << u"自社の順位: 第16位 / 21社中"_s;
+    QTest::newRow("last") << Money(0) << u"自社の順位: 第21位 / 21社中"_s;
+}
+
+void TestChartTabs::the_market_tab_tells_the_players_own_rank_below_the_fifteen()
+{
+    QFETCH(Money, player_assets);
+    QFETCH(QString, caption);
+    const auto game = empty_game();
+    CompanyList& list = game->companies;
+    Company* player = add(list, u"Velk"_s, player_assets, u"#2196f3"_s);
+    player->is_player = true;
+    for (int i = 0; i < 20; ++i)
+        add(list, u"R%1"_s.arg(i), 1'000'000 + 100'000 * i);
+    game->player_company = player;
+    MarketComparisonTab tab(*game);
+    tab.resize(500, 700);
+    tab.show();
+    QCOMPARE(tab.own_rank_label()->isVisible(), !caption.isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(tab.own_rank_label()->text(), caption);
+
+    // Climbing into the fifteen takes the caption away.
+    player->total_assets = 10'000'000;
+    tab.update_graphs();
+    QVERIFY(!tab.own_rank_label()->isVisible());
 }
 
 void TestChartTabs::the_market_tab_shows_the_players_asset_composition()

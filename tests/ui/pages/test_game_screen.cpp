@@ -478,14 +478,14 @@ void TestGameScreen::update_ui_feeds_the_resource_panels_with_the_players_record
     QCOMPARE(probe(screen).panel_power()->bar->value(), 66);
     QCOMPARE(probe(screen).panel_water()->bar->value(), 100);
     QCOMPARE(probe(screen).panel_food()->bar->value(), 100);
-    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"-$15,000"_s));
+    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"$-15,000"_s));
     QVERIFY(probe(screen).panel_water()->lbl_detail->text().contains(u"+$22,500"_s));
-    QVERIFY(probe(screen).panel_food()->lbl_detail->text().contains(u"$1000.0"_s));
+    QVERIFY(probe(screen).panel_food()->lbl_detail->text().contains(u"$1,000.0"_s));
 
     screen->game().economy_factor = 1.1;
     screen->update_ui();
-    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"$2200.0"_s));
-    QVERIFY(probe(screen).panel_water()->lbl_detail->text().contains(u"$1650.0"_s));
+    QVERIFY(probe(screen).panel_power()->lbl_detail->text().contains(u"$2,200.0"_s));
+    QVERIFY(probe(screen).panel_water()->lbl_detail->text().contains(u"$1,650.0"_s));
 }
 
 void TestGameScreen::the_log_scrolls_to_its_last_line()

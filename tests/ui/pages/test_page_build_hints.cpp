@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +60,8 @@ private slots:
     void a_dimmed_empty_tile_looks_darker_and_a_built_tile_looks_the_same();
     void a_building_cleared_from_a_dimmed_tile_shows_the_dimmed_ground();
     void switching_the_facility_repaints_only_tiles_whose_look_changes();
+    void an_empty_tiles_tooltip_prices_what_may_stand_there_data();
+    void an_empty_tiles_tooltip_prices_what_may_stand_there();
 };
 
 void TestPageBuildHints::an_empty_tile_is_dimmed_where_the_selected_facility_cannot_stand_data()
@@ -166,6 +170,49 @@ void TestPageBuildHints::switching_the_facility_repaints_only_tiles_whose_look_c
     QApplication::processEvents();
     const QSet<const QObject*> changed = {probe(f.screen()).tiles()[0][0], probe(f.screen()).tiles()[0][1]};
     QCOMPARE(counter.painted, changed);
+}
+
+void TestPageBuildHints::an_empty_tiles_tooltip_prices_what_may_stand_there_data()
+{
+    QTest::addColumn<TerrainType>("terrain");
+    QTest::addColumn<double>("economy");
+    QTest::addColumn<QStringList>("lines"); // after the ground's name and the heading
+    // Resources bought at one and a half times the market price and sold at half: a house
+    // loses money, a farm's food pays for its water.
+    QTest::newRow("plain beside water, a normal economy")
+        << TerrainType::PLAIN << 1.0
+        << QStringList{u"🏠 住居 ($100,000): 月 $-1,500"_s, u"🏢 商業 ($300,000): 月 $10,750"_s,
+                       u"🏭 工場 ($800,000): 月 $22,500"_s, u"🌾 田畑 ($80,000): 月 $12,500"_s,
+                       u"☀️ 太陽光 ($400,000): 月 $35,000"_s, u"💨 風力 ($600,000): 月 $65,000"_s,
+                       u"🚰 水道 ($500,000): 月 $44,500"_s};
+    QTest::newRow("lowland in a boom") << TerrainType::LOWLAND << 1.25
+        << QStringList{u"🏠 住居 ($100,000): 月 $-1,125"_s, u"🌾 田畑 ($80,000): 月 $15,875"_s,
+                       u"☀️ 太陽光 ($400,000): 月 $45,000"_s, u"🚰 水道 ($500,000): 月 $57,625"_s};
+    QTest::newRow("mountain") << TerrainType::MOUNTAIN << 1.0
+        << QStringList{u"🌲 植林場 ($200,000): 月 $11,500"_s, u"💨 風力 ($600,000): 月 $65,000"_s};
+}
+
+void TestPageBuildHints::an_empty_tiles_tooltip_prices_what_may_stand_there()
+{
+    QFETCH(TerrainType, terrain);
+    QFETCH(double, economy);
+    QFETCH(QStringList, lines);
+    PageFixture f;
+    f.set_terrain(5, 5, terrain);
+    f.set_terrain(5, 6, TerrainType::WATER);
+    f.game().economy_factor = economy;
+    MapTile* tile = probe(f.screen()).tiles()[5][5];
+    f.screen().resize(1366, 768);
+    f.screen().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
+
+    QHelpEvent ask(QEvent::ToolTip, tile->rect().center(), tile->mapToGlobal(tile->rect().center()));
+    QApplication::sendEvent(tile, &ask);
+    QStringList shown = QToolTip::text().split(u'\n');
+    QCOMPARE(shown.value(0), terrain_info(terrain).name);
+    shown = shown.mid(2, lines.size());
+    QCOMPARE(shown, lines);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestPageBuildHints)

@@ -2,6 +2,7 @@
 #include "model/company.h"
 #include "ui/charts/analysis_tab.h"
 #include "ui/charts/history_line_chart.h"
+#include "page_fit.h"
 #include "page_fixture.h"
 #include "recording_music.h"
 #include "ui/widgets/compact_tab_bar.h"
@@ -154,6 +155,8 @@ private slots:
     void dollar_axes_read_in_compact_units_and_years_plainly();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change_data();
     void the_map_keeps_its_share_of_the_width_as_the_texts_change();
+    void the_game_page_fits_whole_on_every_tab_data();
+    void the_game_page_fits_whole_on_every_tab();
 };
 
 void TestPageLayout::initTestCase()
@@ -510,6 +513,29 @@ void TestPageLayout::the_map_keeps_its_share_of_the_width_as_the_texts_change()
                      qPrintable(u"%1 moved in month %2 to %3"_s.arg(it.key()).arg(month).arg(
                                  QDebug::toString(now.value(it.key())))));
     }
+}
+
+void TestPageLayout::the_game_page_fits_whole_on_every_tab_data()
+{
+    add_size_rows();
+    QTest::newRow("1280x720") << QSize(1280, 720);
+}
+
+void TestPageLayout::the_game_page_fits_whole_on_every_tab()
+{
+    QFETCH(QSize, size);
+    PageFixture f;
+    GameScreen& page = f.screen();
+    show_at(page, size);
+    QTabWidget* tabs = probe(page).tabs();
+    QCOMPARE(cut_off_on_any_tab(page, *tabs), QStringList());
+    // The log keeps its three lines, the resource panels their tables.
+    QCOMPARE(probe(page).msg_log()->height(), 70);
+    tabs->setCurrentIndex(4);
+    QApplication::processEvents();
+    for (ResourcePanel* panel : {probe(page).panel_power(), probe(page).panel_water(),
+                                 probe(page).panel_food()})
+        QCOMPARE(panel->lbl_detail->height(), panel->lbl_detail->sizeHint().height());
 }
 
 QTEST_MAIN(TestPageLayout)

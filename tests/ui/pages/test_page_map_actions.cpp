@@ -1,9 +1,12 @@
 #include "game_screen_probe.h"
 #include "page_fixture.h"
 #include "ui/map/map_tile.h"
+#include "ui/widgets/floating_amount.h"
+#include "ui/widgets/money_strip.h"
 
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -66,7 +69,11 @@ private slots:
     void a_click_shows_the_boxes_of_its_case();
     void the_questions_name_the_building_and_its_price_data();
     void the_questions_name_the_building_and_its_price();
-    void an_upgrade_logs_in_green_a_takeover_in_blue_and_a_build_not_at_all();
+    void an_upgrade_logs_in_green_a_takeover_in_blue_and_a_build_with_its_cost();
+    void every_map_action_shows_what_it_cost_over_its_tile_data();
+    void every_map_action_shows_what_it_cost_over_its_tile();
+    void a_refused_placement_says_why_in_the_status_line_without_a_box_data();
+    void a_refused_placement_says_why_in_the_status_line_without_a_box();
     void a_takeover_pays_the_owner_and_a_building_without_owner_pays_nobody_data();
     void a_takeover_pays_the_owner_and_a_building_without_owner_pays_nobody();
     void a_taken_over_level_three_building_goes_no_higher();
@@ -240,8 +247,9 @@ void TestPageMapActions::a_click_shows_the_boxes_of_its_case()
                      .arg(level_after)
                      .arg(shown_owner ? shown_owner->name : u"なし"_s));
     }
-    // Only upgrades and takeovers write to the log.
-    const bool logged = boxes.size() == 1 && boxes[0].startsWith(u"yes_no"_s) && answer;
+    // A build, and an upgrade or takeover agreed to, write one line to the log.
+    const bool built = building == NONE && building_after != NONE;
+    const bool logged = built || (boxes.size() == 1 && boxes[0].startsWith(u"yes_no"_s) && answer);
     QCOMPARE(f.log_lines(), log_before + (logged ? 1 : 0));
     // The palette keeps its choice for the next build.
     QCOMPARE(probe(f.screen()).selected_build_key().has_value(), palette != NONE);
@@ -284,13 +292,16 @@ void TestPageMapActions::the_questions_name_the_building_and_its_price()
     QCOMPARE(f.prompt().calls()[0].text, text);
 }
 
-void TestPageMapActions::an_upgrade_logs_in_green_a_takeover_in_blue_and_a_build_not_at_all()
+void TestPageMapActions::an_upgrade_logs_in_green_a_takeover_in_blue_and_a_build_with_its_cost()
 {
     PageFixture f(20'000'000);
     f.select(FacilityKey::farm);
     const int lines = f.log_lines();
     f.click(1, 1);
-    QCOMPARE(f.log_lines(), lines);
+    QCOMPARE(f.prompt().calls().size(), 0); // building still asks nothing
+    QCOMPARE(f.last_log(), u"[2025年4月] 建設: 田畑 を建設しました。(費用: %1)"_s.arg(
+                               format_money(facility(FacilityKey::farm).cost)));
+    QCOMPARE(f.last_log_color(), QColor(u"black"_s));
 
     f.prompt().then_yes_no(true);
     f.click(1, 1); // build mode on the player's own farm: its upgrade
@@ -303,7 +314,81 @@ void TestPageMapActions::an_upgrade_logs_in_green_a_takeover_in_blue_and_a_build
     f.click(2, 2);
     QCOMPARE(f.last_log(), u"[2025年4月] 買収: %1 の物件を乗っ取りました！"_s.arg(f.company(4)->name));
     QCOMPARE(f.last_log_color(), QColor(u"blue"_s));
-    QCOMPARE(f.log_lines(), lines + 2);
+    QCOMPARE(f.log_lines(), lines + 3);
+}
+
+void TestPageMapActions::every_map_action_shows_what_it_cost_over_its_tile_data()
+{
+    QTest::addColumn<int>("building"); // facility index already on the tile, NONE when empty
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<QString>("amount");
+    const int solar = index_of(FacilityKey::solar);
+    const Money cost = facility(FacilityKey::solar).cost;
+    QTest::newRow("build") << NONE << true << u"−"_s + format_money(cost);
+    QTest::newRow("upgrade to Lv2") << solar << true << u"−"_s + format_money(cost * 2);
+    QTest::newRow("takeover at five times") << solar << false << u"−"_s + format_money(cost * 5);
+}
+
+void TestPageMapActions::every_map_action_shows_what_it_cost_over_its_tile()
+{
+    QFETCH(int, building);
+    QFETCH(bool, own);
+    QFETCH(QString, amount);
+    PageFixture f(50'000'000);
+    f.screen().resize(1366, 768);
+    f.screen().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
+    if (building != NONE) {
+        f.build(4, 4, FACILITY_KEYS[size_t(building)], own ? f.player() : f.company(2));
+        f.prompt().then_yes_no(true);
+    } else {
+        f.select(FacilityKey::solar);
+    }
+    f.click(4, 4);
+    QCOMPARE(f.prompt().errors(), QStringList());
+
+    const QList<FloatingAmount*> shown = f.screen().findChildren<FloatingAmount*>();
+    QCOMPARE(shown.size(), 1);
+    QPointer<FloatingAmount> floater = shown.first();
+    QCOMPARE(floater->text(), amount);
+    QCOMPARE(floater->palette().color(QPalette::WindowText), QColor(u"#d32f2f"_s));
+    // It rises from the tile, lets clicks through and never takes the focus.
+    MapTile* tile = probe(f.screen()).tiles()[4][4];
+    const QRect tile_rect(tile->mapTo(&f.screen(), QPoint()), tile->size());
+    QVERIFY(tile_rect.contains(floater->geometry().center()));
+    QVERIFY(floater->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(floater->focusPolicy(), Qt::NoFocus);
+    // Gone after its time, deleted rather than hidden.
+    QTRY_VERIFY_WITH_TIMEOUT(floater.isNull(), FloatingAmount::DURATION_MS * 3);
+}
+
+void TestPageMapActions::a_refused_placement_says_why_in_the_status_line_without_a_box_data()
+{
+    QTest::addColumn<int>("palette");
+    QTest::addColumn<TerrainType>("terrain");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("housing on a mountain")
+        << index_of(FacilityKey::housing) << TerrainType::MOUNTAIN
+        << u"住居は山地に建設できません (建設できる地形: 平地・低地)"_s;
+    QTest::newRow("waterworks with no water beside")
+        << index_of(FacilityKey::waterworks) << TerrainType::PLAIN
+        << u"水道は上下左右のどれかが水源のマスにしか建設できません"_s;
+}
+
+void TestPageMapActions::a_refused_placement_says_why_in_the_status_line_without_a_box()
+{
+    QFETCH(int, palette);
+    QFETCH(TerrainType, terrain);
+    QFETCH(QString, reason);
+    PageFixture f;
+    f.set_terrain(6, 6, terrain);
+    f.select(FACILITY_KEYS[size_t(palette)]);
+    QVERIFY(probe(f.screen()).tiles()[6][6]->is_dimmed());
+    const Money cash = f.player()->cash;
+    f.click(6, 6);
+    QCOMPARE(f.boxes(), QStringList());
+    QCOMPARE(f.player()->cash, cash);
+    QCOMPARE(probe(f.screen()).lbl_player_status()->notice(), reason);
 }
 
 void TestPageMapActions::a_takeover_pays_the_owner_and_a_building_without_owner_pays_nobody_data()

@@ -8,11 +8,14 @@
 #include "ui/charts/market_comparison_tab.h"
 #include "ui/charts/pie_item.h"
 #include "ui/charts/share_pie_chart.h"
+#include "ui/widgets/floating_amount.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +99,8 @@ private slots:
     void a_sale_pays_the_gain_frees_the_company_and_logs_in_orange_data();
     void a_sale_pays_the_gain_frees_the_company_and_logs_in_orange();
     void a_sale_answered_no_changes_nothing();
+    void a_trade_shows_its_amount_over_the_card_data();
+    void a_trade_shows_its_amount_over_the_card();
     void a_holding_sold_and_bought_again_stands_last_in_the_portfolio();
     void founding_with_the_whole_cash_appends_a_subsidiary_with_its_card_and_a_blue_line();
     void founding_cancelled_or_beyond_the_cash_changes_nothing_data();
@@ -114,16 +119,25 @@ void TestPageShares::lots_bought_from_the_card_cross_the_thresholds_with_their_b
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("buy_text");
     QTest::addColumn<bool>("buy_enabled");
+    QTest::addColumn<QString>("log"); // the last lot's line and its colour
+    QTest::addColumn<QString>("log_color");
+    const QString lot = u"%1 の株式を100株購入しました。($432,100, 保有 %2株)"_s;
     const QString made = u"M&A: 子会社化|%1 を子会社化しました！"_s;
     const QString full = u"M&A: 完全支配|%1 を完全子会社化しました！"_s;
     QTest::newRow("first lot") << 1 << QStringList() << false << u"保有: 10.0%"_s
-                               << u"株式購入"_s << true;
+                               << u"株式購入"_s << true << u"株式購入: "_s + lot.arg(u"%1"_s, u"100"_s)
+                               << u"black"_s;
     QTest::newRow("fifth lot: half is no majority")
-        << 5 << QStringList() << false << u"保有: 50.0%"_s << u"株式購入"_s << true;
+        << 5 << QStringList() << false << u"保有: 50.0%"_s << u"株式購入"_s << true
+        << u"株式購入: "_s + lot.arg(u"%1"_s, u"500"_s) << u"black"_s;
     QTest::newRow("sixth lot makes a subsidiary")
-        << 6 << QStringList{made} << true << u"保有: 60.0%"_s << u"追加取得"_s << true;
+        << 6 << QStringList{made} << true << u"保有: 60.0%"_s << u"追加取得"_s << true
+        << u"子会社化: "_s + lot.arg(u"%1"_s, u"600"_s) + u" %1 は当社の子会社になりました。"_s
+        << u"blue"_s;
     QTest::newRow("tenth lot brings full control")
-        << 10 << QStringList{made, full} << true << u"保有: 100.0%"_s << u"完全支配"_s << false;
+        << 10 << QStringList{made, full} << true << u"保有: 100.0%"_s << u"完全支配"_s << false
+        << u"完全子会社化: "_s + lot.arg(u"%1"_s, u"1000"_s) + u" 全株式を保有しました。"_s
+        << u"blue"_s;
 }
 
 void TestPageShares::lots_bought_from_the_card_cross_the_thresholds_with_their_boxes()
@@ -134,6 +148,8 @@ void TestPageShares::lots_bought_from_the_card_cross_the_thresholds_with_their_b
     QFETCH(QString, ratio);
     QFETCH(QString, buy_text);
     QFETCH(bool, buy_enabled);
+    QFETCH(QString, log);
+    QFETCH(QString, log_color);
     PageFixture f(10'000'000);
     Company* target = f.company(5);
     target->stock_price = 4'321;
@@ -165,6 +181,54 @@ void TestPageShares::lots_bought_from_the_card_cross_the_thresholds_with_their_b
     QCOMPARE(label_text(card, u"lbl_name"_s).startsWith(u"【子】"_s), subsidiary);
     QCOMPARE(card->last_state(),
              subsidiary ? CompanyCard::State::subsidiary : CompanyCard::State::normal);
+    QCOMPARE(f.last_log(), u"[2025年4月] "_s + log.arg(target->name));
+    QCOMPARE(f.last_log_color(), QColor(log_color));
+}
+
+void TestPageShares::a_trade_shows_its_amount_over_the_card_data()
+{
+    QTest::addColumn<bool>("sell");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("a lot bought") << false << u"−$300,000"_s << u"#d32f2f"_s;
+    QTest::newRow("a holding sold") << true << u"+$600,000"_s << u"#2e7d32"_s;
+}
+
+void TestPageShares::a_trade_shows_its_amount_over_the_card()
+{
+    QFETCH(bool, sell);
+    QFETCH(QString, amount);
+    QFETCH(QString, color);
+    PageFixture f(5'000'000);
+    Company* target = f.company(4);
+    target->stock_price = 3'000;
+    buy_lots(f.game(), target, 2);
+    f.screen().update_ui(); // the card offers the sale
+    f.screen().resize(1366, 768);
+    f.screen().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.screen()));
+    probe(f.screen()).tabs()->setCurrentIndex(1);
+    CompanyCard* card = f.card_of(target);
+    qobject_cast<QScrollArea*>(probe(f.screen()).cards_container()->parentWidget()->parentWidget())
+        ->ensureWidgetVisible(card);
+    QApplication::processEvents();
+
+    f.prompt().then_yes_no(true);
+    if (sell)
+        f.press_sell(target);
+    else
+        f.press_buy(target);
+
+    QCOMPARE(f.prompt().errors(), QStringList());
+    QCOMPARE(f.boxes().size(), 1);
+    const QList<FloatingAmount*> shown = f.screen().findChildren<FloatingAmount*>();
+    QCOMPARE(shown.size(), 1);
+    QPointer<FloatingAmount> floater = shown.first();
+    QCOMPARE(floater->text(), amount);
+    QCOMPARE(floater->palette().color(QPalette::WindowText), QColor(color));
+    const QRect card_rect(card->mapTo(&f.screen(), QPoint()), card->size());
+    QVERIFY(card_rect.contains(floater->geometry().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(floater.isNull(), FloatingAmount::DURATION_MS * 3);
 }
 
 void TestPageShares::a_purchase_with_cash_exactly_the_price_leaves_zero_and_moves_nothing_else()
