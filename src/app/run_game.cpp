@@ -5,6 +5,7 @@
 #include "app/main_controller.h"
 #include "app/sound_manager.h"
 #include "model/resource_path.h"
+#include "ui/widgets/cover_background.h"
 #include "ui/widgets/font_fallbacks.h"
 #include "ui/widgets/game_palette.h"
 #include "ui/widgets/qt_translation.h"
@@ -27,6 +28,9 @@ void choose_media_backend()
 
 void set_up_application()
 {
+    // The title picture is the slowest part of the start; it decodes while the rest is set.
+    CoverBackground::preload(resource_path(QStringLiteral("title_bg.png")));
+
     // The desktop file name ties the window to its menu entry and icon (Wayland needs it).
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationDomain(QStringLiteral("corvane.org"));

@@ -12,10 +12,14 @@ class QPainter;
 class CoverBackground {
 public:
     // Loads the picture at `path`; a missing or undecodable file leaves no picture.
+    // A picture preloaded from the same path is taken over instead of read again.
     explicit CoverBackground(const QString& path, QColor overlay = QColor());
 
-    bool has_picture() const { return !picture_.isNull(); }
-    const QPixmap& picture() const { return picture_; }
+    // Starts decoding the picture at `path` on a thread of its own, so that the start-up
+    // work after it runs meanwhile; the first background built from `path` waits for it.
+    static void preload(const QString& path);
+
+    bool has_picture() const { return !picture_size_.isEmpty(); }
 
     // Where the scaled picture goes on a page of `page` size, and its size.
     QRect cover_rect(QSize page) const;
@@ -24,7 +28,10 @@ public:
     void paint(QPainter& painter, QSize page, const QColor& plain);
 
 private:
+    void take(const QImage& image);
+
     QPixmap picture_;
+    QSize picture_size_;
     QColor overlay_;
     QPixmap cache_;
     QSize cache_size_;
