@@ -31,7 +31,7 @@ void CoverBackground::preload(const QString& path)
 }
 
 CoverBackground::CoverBackground(const QString& path, QColor overlay)
-    : overlay_(overlay)
+    : path_(path), overlay_(overlay)
 {
     if (const auto pending = preloads().find(path); pending != preloads().end()) {
         const QImage image = pending->second.get();
@@ -57,14 +57,23 @@ QRect CoverBackground::cover_rect(QSize page) const
             floor_div(page.height() - scaled.height(), 2), scaled.width(), scaled.height()};
 }
 
+void CoverBackground::release()
+{
+    picture_ = QPixmap();
+    cache_ = QPixmap();
+}
+
 void CoverBackground::paint(QPainter& painter, QSize page, const QColor& plain)
 {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const bool composed = !cache_.isNull() && cache_size_ == page && cache_ratio_ == ratio;
+    if (has_picture() && !composed && picture_.isNull())
+        take(read_picture(path_));
     if (!has_picture() || page.isEmpty()) {
         painter.fillRect(QRect(QPoint(0, 0), page), plain);
         return;
     }
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (cache_.isNull() || cache_size_ != page || cache_ratio_ != ratio) {
+    if (!composed) {
         const QRect target = cover_rect(page);
         const QPixmap scaled =
             picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -27,9 +27,14 @@ public:
     // Draws the picture (and overlay) over the page, or fills `plain` without a picture.
     void paint(QPainter& painter, QSize page, const QColor& plain);
 
+    // Lets go of the picture and the composed page while the page is out of sight (a full
+    // picture and a full page are some 16 MB); the next paint reads the file again.
+    void release();
+
 private:
     void take(const QImage& image);
 
+    QString path_;
     QPixmap picture_;
     QSize picture_size_;
     QColor overlay_;

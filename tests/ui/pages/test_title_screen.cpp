@@ -46,6 +46,7 @@ private slots:
     void a_missing_or_undecodable_background_gives_the_plain_fill();
     void a_background_picture_covers_the_page();
     void a_preloaded_picture_paints_the_page_as_one_read_on_the_spot();
+    void a_page_hidden_under_a_game_paints_its_picture_again_when_shown();
     void the_white_form_labels_stay_readable_on_a_bright_page_data();
     void the_white_form_labels_stay_readable_on_a_bright_page();
     void the_cover_is_centred_and_cut_equally_data();
@@ -306,6 +307,29 @@ void TestTitleScreen::a_preloaded_picture_paints_the_page_as_one_read_on_the_spo
     QCOMPARE(shot(), read_on_the_spot);
     // The preloaded picture serves one page; the next one reads the file again.
     QCOMPARE(shot(), read_on_the_spot);
+}
+
+void TestTitleScreen::a_page_hidden_under_a_game_paints_its_picture_again_when_shown()
+{
+    QImage picture(320, 180, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, (y * 3) % 256, (x + y) % 256));
+    }
+    QVERIFY(picture.save(resource_path(u"title_bg.png"_s)));
+    TitleScreen title(*music);
+    title.resize(900, 700);
+    title.show();
+    const QImage before = title.grab().toImage();
+    // Hidden, the page lets go of its picture; shown again at another size and back, it
+    // composes the page from the file once more.
+    title.hide();
+    QVERIFY(title.has_background());
+    title.show();
+    title.resize(800, 600);
+    title.grab();
+    title.resize(900, 700);
+    QCOMPARE(title.grab().toImage(), before);
 }
 
 void TestTitleScreen::the_white_form_labels_stay_readable_on_a_bright_page_data()
