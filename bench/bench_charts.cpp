@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int RUNS = 200;
-constexpr double BUDGET_MS = 8;
+constexpr double BUDGET_MS = 3;
 
 // A refresh as the player sees it: the month's figures move, the tab redraws its charts
 // and the event loop lays them out and paints them.

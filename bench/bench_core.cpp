@@ -77,7 +77,7 @@ std::vector<BenchFigure> core_figures()
     };
     out.push_back({u"monthly_step"_s,
                    median_prepared(2001, refill, [&game] { game->process_month(); }, 1e3),
-                   u"us"_s, 50});
+                   u"us"_s, 12});
 
     std::unique_ptr<Game> fresh;
     quint64 seed = 1;

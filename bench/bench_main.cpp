@@ -52,7 +52,11 @@ double resident_memory_mb()
 
 int main(int argc, char* argv[])
 {
+    if (is_first_paint_child(argc, argv))
+        return run_first_paint_child(argc, argv);
     QApplication app(argc, argv);
+    if (is_solo_child(argc, argv))
+        return run_solo_child(argv);
     // Optional filter: only groups whose name contains the first argument.
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int over = 0;

@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+constexpr double MONTH_BUDGET_MS = 2;
+constexpr double MEMORY_BUDGET_MB = 100;
 
 // A page with 60 companies and every cell built where its terrain allows.
 std::unique_ptr<GameScreen> full_page()
@@ -98,7 +100,7 @@ std::vector<BenchFigure> page_figures()
         QApplication::processEvents();
     };
     const double month = median_time(21, month_with_changes, u"ms"_s);
-    figures.push_back({u"month_x10"_s, month, u"ms"_s, 16});
+    figures.push_back({u"month_x10"_s, month, u"ms"_s, MONTH_BUDGET_MS});
 
     // The same month with the busiest chart tab on show: the step also redraws it.
     probe(screen).tabs()->setCurrentWidget(screen->findChild<MarketComparisonTab*>());
@@ -107,7 +109,7 @@ std::vector<BenchFigure> page_figures()
         screen->process_month();
         QApplication::processEvents();
     }, u"ms"_s);
-    figures.push_back({u"month_x10_market_tab"_s, charted, u"ms"_s, 16});
+    figures.push_back({u"month_x10_market_tab"_s, charted, u"ms"_s, 3.5});
 
     // The same month in build mode, on the palette tab: a third of the map cleared, and the
     // empty tiles that cannot take a forestry dimmed.
@@ -123,13 +125,50 @@ std::vector<BenchFigure> page_figures()
     probe(screen).build_btns()[index_of(FacilityKey::forestry)]->click();
     QApplication::processEvents();
     const double build_mode = median_time(21, month_with_changes, u"ms"_s);
-    figures.push_back({u"month_x10_build_mode"_s, build_mode, u"ms"_s, 16});
-
-    // What the process holds while this full game runs.
-    figures.push_back({u"resident_memory_game"_s, resident_memory_mb(), u"MB"_s, 150});
+    figures.push_back({u"month_x10_build_mode"_s, build_mode, u"ms"_s, MONTH_BUDGET_MS});
     return figures;
 }
 
+// Plays `months` months at x10 on a page of 1600 x 900 and gives what the process holds.
+double memory_after_months(GameScreen& screen, int months)
+{
+    screen.resize(1600, 900);
+    screen.show();
+    QApplication::processEvents();
+    screen.set_speed(10.0);
+    probe(&screen).timer()->stop();
+    for (int month = 0; month < months; ++month) {
+        screen.process_month();
+        QApplication::processEvents();
+    }
+    return resident_memory_mb();
+}
+
+// The full game, two years in.
+double memory_full_game()
+{
+    return memory_after_months(*full_page(), 24);
+}
+
+// Fifty years of an ordinary game: the log, the histories and the map as they stand
+// after a long game.
+double memory_after_50_years()
+{
+    GameScreen screen(u"ベンチ社"_s, 2'000'000, nullptr, std::make_unique<Random>(50));
+    return memory_after_months(screen, 600);
+}
+
 const BenchRegistration registration("page", page_figures);
+const SoloRegistration full_game("resident_memory_game", memory_full_game);
+const SoloRegistration fifty_years("resident_memory_after_50_years", memory_after_50_years);
+// Each memory row in a process of its own, so that what the other groups allocated and the
+// allocator kept does not count.
+const BenchRegistration memory("memory", [] {
+    return std::vector<BenchFigure>{
+        {u"resident_memory_game"_s, measure_in_own_process("resident_memory_game"), u"MB"_s,
+         MEMORY_BUDGET_MB},
+        {u"resident_memory_after_50_years"_s,
+         measure_in_own_process("resident_memory_after_50_years"), u"MB"_s, MEMORY_BUDGET_MB}};
+});
 
 } // namespace

@@ -24,5 +24,5 @@ static BenchRegistration sim_bench("sim", [] {
             failed = true;
     }, u"ms"_s);
     // A run that did not finish counts as far over budget.
-    return std::vector<BenchFigure>{{u"sim_100_years_process"_s, failed ? 1e9 : ms, u"ms"_s, 500}};
+    return std::vector<BenchFigure>{{u"sim_100_years_process"_s, failed ? 1e9 : ms, u"ms"_s, 30}};
 });

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -189,4 +190,12 @@ void TitleScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     background_.paint(painter, size(), PLAIN_BACKGROUND);
+}
+
+void TitleScreen::hideEvent(QHideEvent* event)
+{
+    // While a game runs the title page waits under it in the stack; its picture need not.
+    if (!event->spontaneous())
+        background_.release();
+    QWidget::hideEvent(event);
 }

@@ -45,6 +45,8 @@ private slots:
     void a_missing_or_undecodable_background_gives_the_plain_fill_data();
     void a_missing_or_undecodable_background_gives_the_plain_fill();
     void a_background_picture_covers_the_page();
+    void a_preloaded_picture_paints_the_page_as_one_read_on_the_spot();
+    void a_page_hidden_under_a_game_paints_its_picture_again_when_shown();
     void the_white_form_labels_stay_readable_on_a_bright_page_data();
     void the_white_form_labels_stay_readable_on_a_bright_page();
     void the_cover_is_centred_and_cut_equally_data();
@@ -282,6 +284,52 @@ void TestTitleScreen::a_missing_or_undecodable_background_gives_the_plain_fill()
     const QImage shot = title.grab().toImage();
     QCOMPARE(shot.pixelColor(2, 2), QColor(u"#f0f2f5"_s));
     QCOMPARE(shot.pixelColor(1199, 400), QColor(u"#f0f2f5"_s));
+}
+
+void TestTitleScreen::a_preloaded_picture_paints_the_page_as_one_read_on_the_spot()
+{
+    // Colours and transparency that a different decoding or conversion would change.
+    QImage picture(300, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, y, (x * y) % 256, 55 + (x + y) % 200));
+    }
+    const QString path = resource_path(u"title_bg.png"_s);
+    QVERIFY(picture.save(path));
+    auto shot = [this] {
+        TitleScreen title(*music);
+        title.resize(900, 700);
+        return title.grab().toImage();
+    };
+    shot(); // the first page of the run also loads the fonts it shows
+    const QImage read_on_the_spot = shot();
+    CoverBackground::preload(path);
+    QCOMPARE(shot(), read_on_the_spot);
+    // The preloaded picture serves one page; the next one reads the file again.
+    QCOMPARE(shot(), read_on_the_spot);
+}
+
+void TestTitleScreen::a_page_hidden_under_a_game_paints_its_picture_again_when_shown()
+{
+    QImage picture(320, 180, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x % 256, (y * 3) % 256, (x + y) % 256));
+    }
+    QVERIFY(picture.save(resource_path(u"title_bg.png"_s)));
+    TitleScreen title(*music);
+    title.resize(900, 700);
+    title.show();
+    const QImage before = title.grab().toImage();
+    // Hidden, the page lets go of its picture; shown again at another size and back, it
+    // composes the page from the file once more.
+    title.hide();
+    QVERIFY(title.has_background());
+    title.show();
+    title.resize(800, 600);
+    title.grab();
+    title.resize(900, 700);
+    QCOMPARE(title.grab().toImage(), before);
 }
 
 void TestTitleScreen::the_white_form_labels_stay_readable_on_a_bright_page_data()
