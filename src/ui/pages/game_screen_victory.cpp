@@ -1,32 +1,19 @@
 #include "ui/pages/game_screen.h"
 
 #include "actions/victory.h"
-#include "session/game_session.h"
-#include "ui/pages/victory_strip.h"
 #include "ui/prompts/prompt.h"
 
-#include <QLabel>
 #include <QPushButton>
 
-// The victory strip, the announcement of a victory and the credits button.
+// The announcement of a victory and the credits button.
 
 using namespace Qt::StringLiterals;
-
-void GameScreen::update_victory_progress()
-{
-    victory_strip_->show_progress(*game_);
-}
-
-void GameScreen::check_victory()
-{
-    session_->check_victory();
-}
 
 void GameScreen::on_victory(const QString& title, const QString& message)
 {
     const victory::Announcement news{true, title, message};
     stop_game();
-    btn_credits->show();
+    btn_credits_->show();
     const int answer = prompt_->choose(this, news.title, victory::announcement_text(news),
                                        {u"このまま続ける"_s, u"スタッフロールを見る"_s});
     if (answer == 1) {
