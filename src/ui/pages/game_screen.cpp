@@ -213,7 +213,7 @@ void GameScreen::refresh_shown_chart()
 void GameScreen::confirm_return_title()
 {
     if (ask_to_end_game())
-        emit return_title_signal();
+        emit title_requested();
     else
         set_speed(1.0);
 }

@@ -99,9 +99,9 @@ public:
     void load_game();
 
 signals:
-    void game_over_signal(const QString& title, const QString& message, Company* player_company,
-                          int building_count, const QList<Company*>& subsidiaries);
-    void return_title_signal();
+    void game_ended(const QString& title, const QString& message, Company* player_company,
+                    int building_count, const QList<Company*>& subsidiaries);
+    void title_requested();
 
 protected:
     // Z and X zoom the map about the centre of its view.

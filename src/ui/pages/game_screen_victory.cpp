@@ -18,8 +18,8 @@ void GameScreen::on_victory(const QString& title, const QString& message)
                                        {u"このまま続ける"_s, u"スタッフロールを見る"_s});
     if (answer == 1) {
         // The clock stays stopped: the page is left for the credits roll.
-        emit game_over_signal(news.title, news.message, game_->player_company,
-                              victory::building_count(*game_), victory::subsidiaries(*game_));
+        emit game_ended(news.title, news.message, game_->player_company,
+                        victory::building_count(*game_), victory::subsidiaries(*game_));
     } else {
         set_speed(1.0);
     }
@@ -32,6 +32,6 @@ void GameScreen::request_credits()
         set_speed(1.0);
         return;
     }
-    emit game_over_signal(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
-                          victory::building_count(*game_), victory::subsidiaries(*game_));
+    emit game_ended(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
+                    victory::building_count(*game_), victory::subsidiaries(*game_));
 }

@@ -33,16 +33,16 @@ public:
     QGridLayout* map_layout() const { return map_panel()->map_layout(); }
     const QList<QPushButton*>& build_btns() const { return map_panel()->palette()->buttons(); }
     // The header.
-    QLabel* lbl_date() const { return screen_.header_->lbl_date; }
-    QLabel* lbl_economy() const { return screen_.header_->lbl_economy; }
-    QPushButton* btn_save() const { return screen_.header_->btn_save; }
-    QPushButton* btn_load() const { return screen_.header_->btn_load; }
+    QLabel* lbl_date() const { return screen_.header_->lbl_date_; }
+    QLabel* lbl_economy() const { return screen_.header_->lbl_economy_; }
+    QPushButton* btn_save() const { return screen_.header_->btn_save_; }
+    QPushButton* btn_load() const { return screen_.header_->btn_load_; }
     QPushButton* btn_play() const { return screen_.header_->speed_buttons_[0]; }
-    QPushButton* btn_pause() const { return screen_.header_->btn_pause; }
+    QPushButton* btn_pause() const { return screen_.header_->btn_pause_; }
     QPushButton* btn_x2() const { return screen_.header_->speed_buttons_[1]; }
     QPushButton* btn_x4() const { return screen_.header_->speed_buttons_[2]; }
     QPushButton* btn_x10() const { return screen_.header_->speed_buttons_[3]; }
-    QPushButton* btn_title() const { return screen_.header_->btn_title; }
+    QPushButton* btn_title() const { return screen_.header_->btn_title_; }
     // The frame.
     QPushButton* btn_credits() const { return screen_.btn_credits_; }
     QLabel* lbl_help() const { return screen_.lbl_help_; }
