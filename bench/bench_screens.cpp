@@ -87,7 +87,7 @@ void play_one_game(MainController& window)
     title->on_start();
     auto* game = qobject_cast<GameScreen*>(window.stack->currentWidget());
     settle();
-    emit game->return_title_signal();
+    emit game->title_requested();
     settle();
 }
 

@@ -44,8 +44,8 @@ MainController::~MainController() = default;
 void MainController::init_title()
 {
     auto* title = new TitleScreen(music_);
-    connect(title, &TitleScreen::start_game_signal, this, &MainController::start_game);
-    connect(title, &TitleScreen::quit_signal, this, &MainController::close);
+    connect(title, &TitleScreen::start_requested, this, &MainController::start_game);
+    connect(title, &TitleScreen::quit_requested, this, &MainController::close);
 
     // Every game or credits page behind the old title can no longer be shown.
     retire_pages_behind_title();
@@ -65,8 +65,8 @@ void MainController::start_game(const QString& name, Money cash)
     auto* game = new GameScreen(name, cash, nullptr,
                                 game_seed ? std::make_unique<Random>(*game_seed) : nullptr,
                                 game_prompt, &music_);
-    connect(game, &GameScreen::game_over_signal, this, &MainController::show_ending);
-    connect(game, &GameScreen::return_title_signal, this, &MainController::init_title);
+    connect(game, &GameScreen::game_ended, this, &MainController::show_ending);
+    connect(game, &GameScreen::title_requested, this, &MainController::init_title);
     stack->addWidget(game);
     stack->setCurrentWidget(game);
     game->setFocus();
@@ -79,7 +79,7 @@ void MainController::show_ending(const QString& title, const QString& message,
     // The page reads the values now; it never touches the companies again.
     auto* ending =
         new EndingScreen(title, message, player_company, building_count, subsidiaries);
-    connect(ending, &EndingScreen::return_title_signal, this, &MainController::init_title);
+    connect(ending, &EndingScreen::title_requested, this, &MainController::init_title);
     retire_pages_behind_title();
     stack->addWidget(ending);
     stack->setCurrentWidget(ending);

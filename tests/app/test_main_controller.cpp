@@ -57,7 +57,7 @@ QTimer* answer_next_box(QObject* owner, const QString& answer, AnsweredBox& seen
 void end_game(GameScreen* game)
 {
     Company* player = game->game().player_company;
-    emit game->game_over_signal(u"GAME OVER"_s, u"倒産しました"_s, player, 0, {});
+    emit game->game_ended(u"GAME OVER"_s, u"倒産しました"_s, player, 0, {});
 }
 }
 
@@ -122,7 +122,7 @@ void TestMainController::starting_a_game_shows_a_game_page_behind_the_title()
 {
     MainController window(*music);
     TitleScreen* title = title_of(window);
-    title->combo_diff->setCurrentIndex(3);
+    title->combo_diff()->setCurrentIndex(3);
     GameScreen* game = start_from_title(window, u"Acme"_s);
     QVERIFY(game);
     QCOMPARE(window.stack->count(), 2);
@@ -138,7 +138,7 @@ void TestMainController::a_second_game_after_returning_to_the_title_is_shown_and
     QPointer<GameScreen> first_game = start_from_title(window);
     QVERIFY(first_game);
 
-    emit first_game->return_title_signal();
+    emit first_game->title_requested();
     QPointer<TitleScreen> second_title = title_of(window);
     QVERIFY(second_title && second_title != first_title);
     QCOMPARE(window.stack->currentIndex(), 0);
@@ -168,7 +168,7 @@ void TestMainController::after_the_credits_a_new_title_and_a_new_game_follow()
     QVERIFY(game); // still alive within the call that emitted the signal
     QCOMPARE(ending->credits_data()[0].text, u"GAME OVER"_s);
 
-    ending->btn_close->click();
+    ending->btn_close()->click();
     QPointer<TitleScreen> title = title_of(window);
     QVERIFY(title);
     QCOMPARE(window.stack->currentWidget(), title.data());
@@ -240,7 +240,7 @@ void TestMainController::a_victory_answered_with_the_credits_rolls_them_and_lead
     QVERIFY(game); // the month that announced it has only just returned
     QVERIFY(!probe(game).timer()->isActive());
 
-    ending->btn_close->click();
+    ending->btn_close()->click();
     QPointer<TitleScreen> title = title_of(window);
     QVERIFY(title && title != first_title);
     QCOMPARE(window.stack->currentWidget(), title.data());
@@ -284,7 +284,7 @@ void TestMainController::a_left_page_can_no_longer_change_pages()
     end_game(game);
     EndingScreen* ending = shown<EndingScreen>(window);
     // The rest of the game's month could announce again; the credits stay.
-    emit game->return_title_signal();
+    emit game->title_requested();
     end_game(game);
     QCOMPARE(window.stack->currentWidget(), ending);
     QCOMPARE(window.stack->count(), 2);

@@ -53,14 +53,14 @@ EndingScreen::EndingScreen(const CreditsFacts& facts, QWidget* parent)
     connect(&timer_, &QTimer::timeout, this, &EndingScreen::update_scroll);
     timer_.start(TICK_MS);
 
-    btn_close = new QPushButton(u"タイトルへ戻る"_s, this);
-    btn_close->setFixedSize(300, 70);
-    btn_close->setStyleSheet(u"QPushButton { background-color: #ef5350; color: white; "
+    btn_close_ = new QPushButton(u"タイトルへ戻る"_s, this);
+    btn_close_->setFixedSize(300, 70);
+    btn_close_->setStyleSheet(u"QPushButton { background-color: #ef5350; color: white; "
                              "font-weight: bold; font-size: 22px; border-radius: 35px; "
                              "border: 2px solid white; } "
                              "QPushButton:hover { background-color: #e57373; }"_s);
-    connect(btn_close, &QPushButton::clicked, this, &EndingScreen::return_title_signal);
-    btn_close->hide();
+    connect(btn_close_, &QPushButton::clicked, this, &EndingScreen::title_requested);
+    btn_close_->hide();
 }
 
 void EndingScreen::load_logos()
@@ -89,8 +89,8 @@ void EndingScreen::update_scroll()
         if (content_height_ > 0
             && scroll_y_ + content_height_ < height() / 2.0 + STOP_MARGIN) {
             timer_.stop();
-            btn_close->move(floor_div(width() - btn_close->width(), 2), height() - BUTTON_RISE);
-            btn_close->show();
+            btn_close_->move(floor_div(width() - btn_close_->width(), 2), height() - BUTTON_RISE);
+            btn_close_->show();
         }
     }
     update();

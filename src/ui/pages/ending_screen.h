@@ -40,13 +40,13 @@ public:
     bool initialized() const { return initialized_; }
     bool rolling() const { return timer_.isActive(); }
     bool has_background() const { return background_.has_picture(); }
-    QPushButton* btn_close = nullptr;
+    QPushButton* btn_close() const { return btn_close_; }
 
     // The roll's geometry on this page at its current position.
     CreditsLayout current_layout();
 
 signals:
-    void return_title_signal();
+    void title_requested();
 
 public slots:
     void update_scroll();
@@ -63,6 +63,7 @@ protected:
 private:
     void load_logos();
 
+    QPushButton* btn_close_ = nullptr;
     CoverBackground background_;
     std::vector<CreditItem> credits_data_;
     CreditsLayouter layouter_;

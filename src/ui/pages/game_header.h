@@ -30,12 +30,12 @@ signals:
 private:
     friend class GameScreenProbe;
 
-    QLabel* lbl_date = nullptr;
-    QLabel* lbl_economy = nullptr;
-    QPushButton* btn_save = nullptr;
-    QPushButton* btn_load = nullptr;
-    QPushButton* btn_title = nullptr;
-    QPushButton* btn_pause = nullptr;
+    QLabel* lbl_date_ = nullptr;
+    QLabel* lbl_economy_ = nullptr;
+    QPushButton* btn_save_ = nullptr;
+    QPushButton* btn_load_ = nullptr;
+    QPushButton* btn_title_ = nullptr;
+    QPushButton* btn_pause_ = nullptr;
     // One per clock speed, in the speed table's order.
     QList<QPushButton*> speed_buttons_;
 };

@@ -6,6 +6,7 @@
 #include "actions/takeover_action.h"
 #include "actions/tile_click.h"
 #include "actions/upgrade_action.h"
+#include "ui/map/map_panel.h"
 #include "ui/map/map_tile.h"
 #include "ui/prompts/prompt.h"
 
@@ -45,34 +46,27 @@ void GameScreen::refresh_after(const ActionChanges& changes)
 
 void GameScreen::on_tile_clicked(MapTile* tile)
 {
-    switch (classify_tile_click(*game_, tile->x(), tile->y(), selected_build_key.has_value())) {
+    const std::optional<FacilityKey> chosen = map_panel_->selected_facility();
+    switch (classify_tile_click(*game_, tile->x(), tile->y(), chosen.has_value())) {
     case TileClick::build: {
-        BuildAction build(*game_, tile->x(), tile->y(), *selected_build_key);
+        BuildAction build(*game_, tile->x(), tile->y(), *chosen);
         if (perform(build).result.status == ActionStatus::not_allowed)
             explain_refused_build(tile);
         break;
     }
-    case TileClick::upgrade:
-        try_upgrade(tile);
+    case TileClick::upgrade: {
+        UpgradeAction upgrade(*game_, tile->x(), tile->y());
+        perform(upgrade);
         break;
-    case TileClick::takeover:
-        try_hostile_takeover(tile);
+    }
+    case TileClick::takeover: {
+        TakeoverAction takeover(*game_, tile->x(), tile->y());
+        perform(takeover);
         break;
+    }
     case TileClick::nothing:
         break;
     }
-}
-
-void GameScreen::try_upgrade(MapTile* tile)
-{
-    UpgradeAction upgrade(*game_, tile->x(), tile->y());
-    perform(upgrade);
-}
-
-void GameScreen::try_hostile_takeover(MapTile* tile)
-{
-    TakeoverAction takeover(*game_, tile->x(), tile->y());
-    perform(takeover);
 }
 
 void GameScreen::rename_player_company()

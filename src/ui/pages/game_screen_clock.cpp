@@ -65,7 +65,7 @@ void GameScreen::connect_game()
 
 void GameScreen::on_game_over()
 {
-    emit game_over_signal(u"GAME OVER"_s,
-                          u"資金が尽き、会社が倒産しました...\n再起をかけて出直しましょう。"_s,
-                          game_->player_company, 0, {});
+    emit game_ended(u"GAME OVER"_s,
+                    u"資金が尽き、会社が倒産しました...\n再起をかけて出直しましょう。"_s,
+                    game_->player_company, 0, {});
 }

@@ -2,6 +2,7 @@
 
 #include "actions/action_flow.h"
 #include "ui/cards/company_card.h"
+#include "ui/map/map_panel.h"
 #include "ui/map/map_tile.h"
 #include "ui/map/placement_refusal.h"
 #include "ui/widgets/floating_amount.h"
@@ -19,7 +20,7 @@ void GameScreen::show_amount(const ActionOutcome& outcome)
     QWidget* place = nullptr;
     if (!outcome.changes.cells.isEmpty()) {
         const QPoint cell = outcome.changes.cells.first();
-        place = tiles[cell.x()][cell.y()];
+        place = map_panel_->tiles()[cell.x()][cell.y()];
     } else if (outcome.result.company) {
         for (CompanyCard* card : findChildren<CompanyCard*>()) {
             if (card->company() == outcome.result.company)
@@ -34,14 +35,14 @@ void GameScreen::show_amount(const ActionOutcome& outcome)
 
 void GameScreen::explain_refused_build(MapTile* tile)
 {
-    if (selected_build_key)
-        show_status_notice(placement_refusal(*game_, *selected_build_key, tile->x(), tile->y()),
+    if (const std::optional<FacilityKey> chosen = map_panel_->selected_facility())
+        show_status_notice(placement_refusal(*game_, *chosen, tile->x(), tile->y()),
                            u"#c62828"_s);
 }
 
 void GameScreen::show_status_notice(const QString& text, const QString& color)
 {
-    lbl_player_status->show_notice(text, QColor(color));
+    lbl_player_status_->show_notice(text, QColor(color));
 }
 
 void GameScreen::explain_month_events()

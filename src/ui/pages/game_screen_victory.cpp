@@ -1,38 +1,25 @@
 #include "ui/pages/game_screen.h"
 
 #include "actions/victory.h"
-#include "session/game_session.h"
-#include "ui/pages/victory_strip.h"
 #include "ui/prompts/prompt.h"
 
-#include <QLabel>
 #include <QPushButton>
 
-// The victory strip, the announcement of a victory and the credits button.
+// The announcement of a victory and the credits button.
 
 using namespace Qt::StringLiterals;
-
-void GameScreen::update_victory_progress()
-{
-    victory_strip_->show_progress(*game_);
-}
-
-void GameScreen::check_victory()
-{
-    session_->check_victory();
-}
 
 void GameScreen::on_victory(const QString& title, const QString& message)
 {
     const victory::Announcement news{true, title, message};
     stop_game();
-    btn_credits->show();
+    btn_credits_->show();
     const int answer = prompt_->choose(this, news.title, victory::announcement_text(news),
                                        {u"このまま続ける"_s, u"スタッフロールを見る"_s});
     if (answer == 1) {
         // The clock stays stopped: the page is left for the credits roll.
-        emit game_over_signal(news.title, news.message, game_->player_company,
-                              victory::building_count(*game_), victory::subsidiaries(*game_));
+        emit game_ended(news.title, news.message, game_->player_company,
+                        victory::building_count(*game_), victory::subsidiaries(*game_));
     } else {
         set_speed(1.0);
     }
@@ -45,6 +32,6 @@ void GameScreen::request_credits()
         set_speed(1.0);
         return;
     }
-    emit game_over_signal(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
-                          victory::building_count(*game_), victory::subsidiaries(*game_));
+    emit game_ended(u"THE END"_s, u"Thanks for playing!"_s, game_->player_company,
+                    victory::building_count(*game_), victory::subsidiaries(*game_));
 }

@@ -57,10 +57,10 @@ TitleScreen::TitleScreen(Music& music, QWidget* parent)
     auto* page_layout = new QVBoxLayout(this);
     page_layout->setAlignment(Qt::AlignCenter);
     page_layout->addWidget(build_form());
-    vol_container = build_volume_box();
+    vol_container_ = build_volume_box();
     // The form is centred in what the volume box leaves free, so that on a short screen
     // the box never covers the quit button.
-    page_layout->setContentsMargins(0, 0, 0, vol_container->height() + CORNER_GAP);
+    page_layout->setContentsMargins(0, 0, 0, vol_container_->height() + CORNER_GAP);
 }
 
 QWidget* TitleScreen::build_form()
@@ -85,23 +85,23 @@ QWidget* TitleScreen::build_form()
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(20);
     grid->setHorizontalSpacing(15);
-    input_name = new QLineEdit(u"株式会社Velk"_s);
-    bound_to_company_name(input_name);
-    input_name->setStyleSheet(INPUT_STYLE);
-    combo_diff = new QComboBox;
-    combo_diff->setStyleSheet(INPUT_STYLE);
+    input_name_ = new QLineEdit(u"株式会社Velk"_s);
+    bound_to_company_name(input_name_);
+    input_name_->setStyleSheet(INPUT_STYLE);
+    combo_diff_ = new QComboBox;
+    combo_diff_->setStyleSheet(INPUT_STYLE);
     for (const auto& [text, cash] : diff_data())
-        combo_diff->addItem(text);
+        combo_diff_->addItem(text);
     // The list's own colours for the highlighted entry: the white of the field would
     // otherwise leave it white on white.
-    combo_diff->setItemDelegate(new QStyledItemDelegate(combo_diff));
-    combo_diff->view()->setStyleSheet(
+    combo_diff_->setItemDelegate(new QStyledItemDelegate(combo_diff_));
+    combo_diff_->view()->setStyleSheet(
         u"selection-background-color: #1565c0; selection-color: white;"_s);
-    combo_diff->setCurrentIndex(DEFAULT_DIFFICULTY);
+    combo_diff_->setCurrentIndex(DEFAULT_DIFFICULTY);
     grid->addWidget(form_label(u"会社名:"_s), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(input_name, 0, 1, Qt::AlignVCenter);
+    grid->addWidget(input_name_, 0, 1, Qt::AlignVCenter);
     grid->addWidget(form_label(u"難易度:"_s), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(combo_diff, 1, 1, Qt::AlignVCenter);
+    grid->addWidget(combo_diff_, 1, 1, Qt::AlignVCenter);
     layout->addLayout(grid);
 
     layout->addSpacing(30);
@@ -126,7 +126,7 @@ QWidget* TitleScreen::build_form()
     // the layout would otherwise squeeze the words out of the button.
     quit->ensurePolished();
     quit->setMinimumHeight(std::max(quit->minimumHeight(), quit->sizeHint().height()));
-    connect(quit, &QPushButton::clicked, this, &TitleScreen::quit_signal);
+    connect(quit, &QPushButton::clicked, this, &TitleScreen::quit_requested);
     layout->addWidget(quit);
     return container;
 }
@@ -144,10 +144,10 @@ QWidget* TitleScreen::build_volume_box()
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(new QLabel(u"🔊 音量"_s));
 
-    slider_vol = new QSlider(Qt::Horizontal);
-    slider_vol->setRange(0, 100);
-    slider_vol->setFixedWidth(180);
-    slider_vol->setStyleSheet(
+    slider_vol_ = new QSlider(Qt::Horizontal);
+    slider_vol_->setRange(0, 100);
+    slider_vol_->setFixedWidth(180);
+    slider_vol_->setStyleSheet(
         u"QSlider::groove:horizontal { border: 1px solid #bbb; background: white; "
         "height: 10px; border-radius: 4px; } "
         "QSlider::sub-page:horizontal { background: #4caf50; border: 1px solid #777; "
@@ -157,21 +157,21 @@ QWidget* TitleScreen::build_volume_box()
         "QSlider::handle:horizontal { background: #fbc02d; border: 1px solid #5c5c5c; "
         "width: 18px; margin-top: -5px; margin-bottom: -5px; border-radius: 9px; }"_s);
     // Set before connecting, so that building the page leaves the volume as it is.
-    slider_vol->setValue(int(std::lround(music_.current_volume() * 100)));
-    connect(slider_vol, &QSlider::valueChanged, this, &TitleScreen::on_volume_changed);
-    layout->addWidget(slider_vol);
+    slider_vol_->setValue(int(std::lround(music_.current_volume() * 100)));
+    connect(slider_vol_, &QSlider::valueChanged, this, &TitleScreen::on_volume_changed);
+    layout->addWidget(slider_vol_);
     return box;
 }
 
 void TitleScreen::on_start()
 {
-    const QString choice = combo_diff->currentText();
+    const QString choice = combo_diff_->currentText();
     Money cash = 0;
     for (const auto& [text, amount] : diff_data()) {
         if (text == choice)
             cash = amount;
     }
-    emit start_game_signal(input_name->text(), cash);
+    emit start_requested(input_name_->text(), cash);
 }
 
 void TitleScreen::on_volume_changed(int val)
@@ -181,8 +181,8 @@ void TitleScreen::on_volume_changed(int val)
 
 void TitleScreen::resizeEvent(QResizeEvent* event)
 {
-    vol_container->move(width() - vol_container->width() - CORNER_GAP,
-                        height() - vol_container->height() - CORNER_GAP);
+    vol_container_->move(width() - vol_container_->width() - CORNER_GAP,
+                        height() - vol_container_->height() - CORNER_GAP);
     QWidget::resizeEvent(event);
 }
 

@@ -26,16 +26,16 @@ public:
 
     explicit TitleScreen(Music& music, QWidget* parent = nullptr);
 
-    QLineEdit* input_name = nullptr;
-    QComboBox* combo_diff = nullptr;
-    QWidget* vol_container = nullptr;
-    QSlider* slider_vol = nullptr;
+    QLineEdit* input_name() const { return input_name_; }
+    QComboBox* combo_diff() const { return combo_diff_; }
+    QWidget* vol_container() const { return vol_container_; }
+    QSlider* slider_vol() const { return slider_vol_; }
 
     bool has_background() const { return background_.has_picture(); }
 
 signals:
-    void start_game_signal(const QString& name, Money cash);
-    void quit_signal();
+    void start_requested(const QString& name, Money cash);
+    void quit_requested();
 
 public slots:
     void on_start();
@@ -51,5 +51,9 @@ private:
     QWidget* build_volume_box();
 
     Music& music_;
+    QLineEdit* input_name_ = nullptr;
+    QComboBox* combo_diff_ = nullptr;
+    QWidget* vol_container_ = nullptr;
+    QSlider* slider_vol_ = nullptr;
     CoverBackground background_;
 };

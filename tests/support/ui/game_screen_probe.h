@@ -1,9 +1,14 @@
 #pragma once
 
 #include "session/game_session.h"
+#include "ui/cards/resources_tab.h"
+#include "ui/cards/stock_tab.h"
+#include "ui/map/build_palette.h"
+#include "ui/map/map_panel.h"
 #include "ui/pages/game_header.h"
 #include "ui/pages/game_screen.h"
 #include "ui/pages/message_log.h"
+#include "ui/widgets/money_strip.h"
 #include "ui/pages/victory_strip.h"
 #include "ui/widgets/log_view.h"
 #include "ui/widgets/money_strip.h"
@@ -11,7 +16,7 @@
 #include <memory>
 
 // The parts of a game page, for tests: its clock, map, frame and cards, each by the name
-// the page keeps it under. Writable, so a test can set a state the page would reach.
+// the page or its region keeps it under.
 class GameScreenProbe {
 public:
     explicit GameScreenProbe(GameScreen& screen) : screen_(screen) {}
@@ -19,39 +24,46 @@ public:
     QTimer* timer() const { return &screen_.session_->clock(); }
     static int base_interval() { return GameSession::BASE_INTERVAL_MS; }
     const QString& current_speed_str() const { return screen_.session_->speed_word(); }
-    auto& zoom_level() const { return screen_.zoom_level; }
-    auto& base_tile_size() const { return screen_.base_tile_size; }
-    auto& selected_build_key() const { return screen_.selected_build_key; }
-    auto& tiles() const { return screen_.tiles; }
-    auto& map_scroll() const { return screen_.map_scroll; }
-    auto& map_widget() const { return screen_.map_widget; }
-    auto& map_layout() const { return screen_.map_layout; }
-    QLabel* lbl_date() const { return screen_.header_->lbl_date; }
-    QLabel* lbl_economy() const { return screen_.header_->lbl_economy; }
-    QPushButton* btn_save() const { return screen_.header_->btn_save; }
-    QPushButton* btn_load() const { return screen_.header_->btn_load; }
+    // The map region.
+    MapPanel* map_panel() const { return screen_.map_panel_; }
+    double zoom_level() const { return map_panel()->zoom_level(); }
+    static int base_tile_size() { return MapPanel::BASE_TILE_SIZE; }
+    std::optional<FacilityKey> selected_build_key() const { return map_panel()->selected_facility(); }
+    const QList<QList<MapTile*>>& tiles() const { return map_panel()->tiles(); }
+    QScrollArea* map_scroll() const { return map_panel(); }
+    QWidget* map_widget() const { return map_panel()->map_widget(); }
+    QGridLayout* map_layout() const { return map_panel()->map_layout(); }
+    const QList<QPushButton*>& build_btns() const { return map_panel()->palette()->buttons(); }
+    // The header.
+    QLabel* lbl_date() const { return screen_.header_->lbl_date_; }
+    QLabel* lbl_economy() const { return screen_.header_->lbl_economy_; }
+    QPushButton* btn_save() const { return screen_.header_->btn_save_; }
+    QPushButton* btn_load() const { return screen_.header_->btn_load_; }
     QPushButton* btn_play() const { return screen_.header_->speed_buttons_[0]; }
-    QPushButton* btn_pause() const { return screen_.header_->btn_pause; }
+    QPushButton* btn_pause() const { return screen_.header_->btn_pause_; }
     QPushButton* btn_x2() const { return screen_.header_->speed_buttons_[1]; }
     QPushButton* btn_x4() const { return screen_.header_->speed_buttons_[2]; }
     QPushButton* btn_x10() const { return screen_.header_->speed_buttons_[3]; }
-    QPushButton* btn_title() const { return screen_.header_->btn_title; }
-    auto& btn_credits() const { return screen_.btn_credits; }
-    auto& lbl_help() const { return screen_.lbl_help; }
-    auto& lbl_keys() const { return screen_.lbl_keys; }
-    auto& terrain_legend() const { return screen_.terrain_legend; }
-    auto& lbl_player_status() const { return screen_.lbl_player_status; }
-    auto& btn_rename() const { return screen_.btn_rename; }
-    auto& tabs() const { return screen_.tabs; }
-    auto& build_btns() const { return screen_.build_btns; }
-    auto& combo_sort() const { return screen_.combo_sort; }
-    auto& btn_subsidiary() const { return screen_.btn_subsidiary; }
-    auto& cards_container() const { return screen_.cards_container; }
-    auto& cards_layout() const { return screen_.cards_layout; }
-    auto& company_cards() const { return screen_.company_cards; }
-    auto& panel_power() const { return screen_.panel_power; }
-    auto& panel_water() const { return screen_.panel_water; }
-    auto& panel_food() const { return screen_.panel_food; }
+    QPushButton* btn_title() const { return screen_.header_->btn_title_; }
+    // The frame.
+    QPushButton* btn_credits() const { return screen_.btn_credits_; }
+    QLabel* lbl_help() const { return screen_.lbl_help_; }
+    QLabel* lbl_keys() const { return screen_.lbl_keys_; }
+    TerrainLegend* terrain_legend() const { return screen_.terrain_legend_; }
+    MoneyStrip* lbl_player_status() const { return screen_.lbl_player_status_; }
+    QPushButton* btn_rename() const { return screen_.btn_rename_; }
+    QTabWidget* tabs() const { return screen_.tabs_; }
+    // The stock tab.
+    StockTab* stock_tab() const { return screen_.stock_tab_; }
+    QComboBox* combo_sort() const { return stock_tab()->combo_sort(); }
+    QPushButton* btn_subsidiary() const { return stock_tab()->btn_subsidiary(); }
+    QWidget* cards_container() const { return stock_tab()->cards_container(); }
+    QVBoxLayout* cards_layout() const { return stock_tab()->cards_layout(); }
+    const QList<CompanyCard*>& company_cards() const { return stock_tab()->company_cards(); }
+    // The resources tab.
+    ResourcePanel* panel_power() const { return screen_.resources_tab_->panel_power(); }
+    ResourcePanel* panel_water() const { return screen_.resources_tab_->panel_water(); }
+    ResourcePanel* panel_food() const { return screen_.resources_tab_->panel_food(); }
     // The victory strip's labels, in the order of the victory table.
     QLabel* lbl_vic_assets() const { return screen_.victory_strip_->labels()[0]; }
     QLabel* lbl_vic_monopoly() const { return screen_.victory_strip_->labels()[1]; }

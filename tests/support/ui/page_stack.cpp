@@ -15,7 +15,7 @@ GameScreen* start_from_title(MainController& window, const QString& name)
     TitleScreen* title = title_of(window);
     if (!title)
         return nullptr;
-    title->input_name->setText(name);
+    title->input_name()->setText(name);
     title->on_start();
     return shown<GameScreen>(window);
 }

@@ -411,7 +411,7 @@ void TestEndingScreen::nothing_moves_before_the_first_paint()
     QCOMPARE(page.scroll_y(), 0.0);
     QCOMPARE(page.content_height(), 0);
     QVERIFY(page.rolling());
-    QVERIFY(page.btn_close->isHidden());
+    QVERIFY(page.btn_close()->isHidden());
 }
 
 void TestEndingScreen::the_first_paint_starts_the_roll_below_the_bottom_edge()
@@ -464,26 +464,26 @@ void TestEndingScreen::the_roll_stops_past_the_line_below_the_middle_and_shows_t
     page.now = qint64(std::floor(stop_ms)) - 1;
     page.update_scroll();
     QVERIFY(page.rolling());
-    QVERIFY(page.btn_close->isHidden());
+    QVERIFY(page.btn_close()->isHidden());
 
     page.now = qint64(std::ceil(stop_ms)) + 1;
     page.update_scroll();
     QVERIFY(!page.rolling());
-    QVERIFY(!page.btn_close->isHidden());
-    QCOMPARE(page.btn_close->geometry(), QRect(650, 750, 300, 70));
-    QCOMPARE(page.btn_close->text(), u"タイトルへ戻る"_s);
+    QVERIFY(!page.btn_close()->isHidden());
+    QCOMPARE(page.btn_close()->geometry(), QRect(650, 750, 300, 70));
+    QCOMPARE(page.btn_close()->text(), u"タイトルへ戻る"_s);
 
     // Later resizes leave the button where it was put.
     page.resize(1000, 700);
     page.update_scroll();
-    QCOMPARE(page.btn_close->pos(), QPoint(650, 750));
+    QCOMPARE(page.btn_close()->pos(), QPoint(650, 750));
 }
 
 void TestEndingScreen::the_button_returns_to_the_title()
 {
     HandClockEnding page(sample_facts());
-    QSignalSpy spy(&page, &EndingScreen::return_title_signal);
-    page.btn_close->click();
+    QSignalSpy spy(&page, &EndingScreen::title_requested);
+    page.btn_close()->click();
     QCOMPARE(spy.count(), 1);
 }
 
@@ -522,17 +522,17 @@ void TestEndingScreen::esc_or_a_click_after_the_first_seconds_skips_to_the_retur
         QTest::mouseClick(&page, Qt::RightButton, {}, QPoint(100, 100));
 
     QCOMPARE(page.rolling(), !skipped);
-    QCOMPARE(page.btn_close->isHidden(), !skipped);
+    QCOMPARE(page.btn_close()->isHidden(), !skipped);
     if (!skipped)
         return;
     // Where the roll would have stopped by itself: just past the line 50 below the middle.
     const double bottom = page.scroll_y() + page.content_height();
     QVERIFY(bottom < 500);
     QVERIFY(bottom > 500 - 1);
-    QCOMPARE(page.btn_close->geometry(), QRect(650, 750, 300, 70));
+    QCOMPARE(page.btn_close()->geometry(), QRect(650, 750, 300, 70));
 
-    QSignalSpy spy(&page, &EndingScreen::return_title_signal);
-    page.btn_close->click();
+    QSignalSpy spy(&page, &EndingScreen::title_requested);
+    page.btn_close()->click();
     QCOMPARE(spy.count(), 1);
 }
 
@@ -542,7 +542,7 @@ void TestEndingScreen::nothing_skips_before_the_first_paint()
     page.now = 60'000;
     page.skip_to_end();
     QVERIFY(page.rolling());
-    QVERIFY(page.btn_close->isHidden());
+    QVERIFY(page.btn_close()->isHidden());
     QCOMPARE(page.scroll_y(), 0.0);
 }
 

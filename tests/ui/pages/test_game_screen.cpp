@@ -353,7 +353,7 @@ void TestGameScreen::answering_no_to_the_return_question_resumes_at_normal_speed
         ticking_while_open = probe(screen).timer()->isActive();
     });
     bool returned = false;
-    connect(screen.get(), &GameScreen::return_title_signal, [&] { returned = true; });
+    connect(screen.get(), &GameScreen::title_requested, [&] { returned = true; });
 
     probe(screen).btn_title()->click();
 
@@ -377,7 +377,7 @@ void TestGameScreen::answering_yes_to_the_return_question_returns_to_the_title()
     auto screen = new_screen(prompt);
     screen->set_speed(2.0);
     int returned = 0;
-    connect(screen.get(), &GameScreen::return_title_signal, [&] { ++returned; });
+    connect(screen.get(), &GameScreen::title_requested, [&] { ++returned; });
     screen->confirm_return_title();
     QCOMPARE(returned, 1);
     QVERIFY(!probe(screen).timer()->isActive());
@@ -398,7 +398,7 @@ void TestGameScreen::the_players_bankruptcy_stops_the_clock_and_ends_the_game()
     Company* company = nullptr;
     int buildings = -1;
     QList<Company*> subsidiaries{nullptr};
-    connect(screen.get(), &GameScreen::game_over_signal,
+    connect(screen.get(), &GameScreen::game_ended,
             [&](const QString& t, const QString& m, Company* c, int b, const QList<Company*>& s) {
                 ++emitted;
                 ticking_at_signal = probe(screen).timer()->isActive();

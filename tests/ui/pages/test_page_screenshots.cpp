@@ -100,11 +100,11 @@ void TestPageScreenshots::the_pages_at_each_size()
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     grab(title, u"%1_title.png"_s.arg(tag));
-    title.combo_diff->showPopup();
+    title.combo_diff()->showPopup();
     QTest::qWait(100);
-    if (QWidget* popup = title.combo_diff->view()->window())
+    if (QWidget* popup = title.combo_diff()->view()->window())
         grab(*popup, u"%1_title_popup.png"_s.arg(tag));
-    title.combo_diff->hidePopup();
+    title.combo_diff()->hidePopup();
     title.hide();
 
     GameScreen page(name, cash, nullptr, std::make_unique<Random>(11));

@@ -60,7 +60,7 @@ struct Emitted {
 
 void record_game_over(GameScreen& screen, Emitted& out)
 {
-    QObject::connect(&screen, &GameScreen::game_over_signal,
+    QObject::connect(&screen, &GameScreen::game_ended,
                      [&](const QString& t, const QString& m, Company* c, int b,
                          const QList<Company*>& s) {
                          ++out.count;

@@ -77,17 +77,17 @@ void TestTitleScreen::the_difficulties_are_listed_in_order_with_the_second_chose
     const QStringList expected = {u"簡単 (資金: $10M)"_s, u"普通 (資金: $2M)"_s,
                                   u"難しい (資金: $1M)"_s, u"修羅場 (資金: $200k)"_s};
     QStringList listed;
-    for (int i = 0; i < title.combo_diff->count(); ++i)
-        listed << title.combo_diff->itemText(i);
+    for (int i = 0; i < title.combo_diff()->count(); ++i)
+        listed << title.combo_diff()->itemText(i);
     QCOMPARE(listed, expected);
-    QCOMPARE(title.combo_diff->currentText(), u"普通 (資金: $2M)"_s);
-    QCOMPARE(title.input_name->text(), u"株式会社Velk"_s);
+    QCOMPARE(title.combo_diff()->currentText(), u"普通 (資金: $2M)"_s);
+    QCOMPARE(title.input_name()->text(), u"株式会社Velk"_s);
 }
 
 void TestTitleScreen::pressing_start_untouched_emits_the_default_name_and_two_million()
 {
     TitleScreen title(*music);
-    QSignalSpy spy(&title, &TitleScreen::start_game_signal);
+    QSignalSpy spy(&title, &TitleScreen::start_requested);
     QPushButton* start = nullptr;
     for (QPushButton* button : title.findChildren<QPushButton*>()) {
         if (button->text() == u"ゲーム開始"_s)
@@ -115,8 +115,8 @@ void TestTitleScreen::each_difficulty_emits_its_starting_cash()
     QFETCH(QString, choice);
     QFETCH(Money, cash);
     TitleScreen title(*music);
-    QSignalSpy spy(&title, &TitleScreen::start_game_signal);
-    title.combo_diff->setCurrentText(choice);
+    QSignalSpy spy(&title, &TitleScreen::start_requested);
+    title.combo_diff()->setCurrentText(choice);
     title.on_start();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).value<Money>(), cash);
@@ -147,8 +147,8 @@ void TestTitleScreen::the_name_is_passed_on_as_typed_up_to_forty_characters()
 {
     QFETCH(QString, typed);
     TitleScreen title(*music);
-    QSignalSpy spy(&title, &TitleScreen::start_game_signal);
-    title.input_name->setText(typed);
+    QSignalSpy spy(&title, &TitleScreen::start_requested);
+    title.input_name()->setText(typed);
     title.on_start();
     QCOMPARE(spy.count(), 1);
     QTEST(spy.at(0).at(0).toString(), "name");
@@ -169,23 +169,23 @@ void TestTitleScreen::typing_into_a_full_name_changes_nothing()
     QFETCH(int, at);
     TitleScreen title(*music);
     const QString full = u"😀"_s + QString(Company::MAX_NAME_LENGTH - 1, u'名');
-    title.input_name->setText(full);
-    title.input_name->setCursorPosition(at + 1);
-    title.input_name->insert(typed);
-    QCOMPARE(title.input_name->text(), full);
+    title.input_name()->setText(full);
+    title.input_name()->setCursorPosition(at + 1);
+    title.input_name()->insert(typed);
+    QCOMPARE(title.input_name()->text(), full);
     // One letter fewer makes room again.
-    title.input_name->setText(full.chopped(1));
-    title.input_name->setCursorPosition(2);
-    title.input_name->insert(u"😀"_s);
-    QCOMPARE(title.input_name->text(), u"😀😀"_s + QString(Company::MAX_NAME_LENGTH - 2, u'名'));
-    QCOMPARE(title.input_name->cursorPosition(), 4);
+    title.input_name()->setText(full.chopped(1));
+    title.input_name()->setCursorPosition(2);
+    title.input_name()->insert(u"😀"_s);
+    QCOMPARE(title.input_name()->text(), u"😀😀"_s + QString(Company::MAX_NAME_LENGTH - 2, u'名'));
+    QCOMPARE(title.input_name()->cursorPosition(), 4);
 }
 
 void TestTitleScreen::the_quit_button_emits_quit()
 {
     TitleScreen title(*music);
-    QSignalSpy quit(&title, &TitleScreen::quit_signal);
-    QSignalSpy start(&title, &TitleScreen::start_game_signal);
+    QSignalSpy quit(&title, &TitleScreen::quit_requested);
+    QSignalSpy start(&title, &TitleScreen::start_requested);
     for (QPushButton* button : title.findChildren<QPushButton*>()) {
         if (button->text() == u"アプリを終了"_s)
             button->click();
@@ -210,9 +210,9 @@ void TestTitleScreen::the_slider_sets_the_volume_to_a_hundredth_of_its_value()
     QFETCH(int, value);
     QFETCH(double, volume);
     TitleScreen title(*music);
-    QCOMPARE(title.slider_vol->minimum(), 0);
-    QCOMPARE(title.slider_vol->maximum(), 100);
-    title.slider_vol->setValue(value);
+    QCOMPARE(title.slider_vol()->minimum(), 0);
+    QCOMPARE(title.slider_vol()->maximum(), 100);
+    title.slider_vol()->setValue(value);
     QCOMPARE(music->volume_sets, 1);
     QCOMPARE(music->volume, volume);
 }
@@ -221,7 +221,7 @@ void TestTitleScreen::building_a_page_reads_the_volume_without_changing_it()
 {
     music->volume = 0.374;
     TitleScreen title(*music);
-    QCOMPARE(title.slider_vol->value(), 37);
+    QCOMPARE(title.slider_vol()->value(), 37);
     QCOMPARE(music->volume_sets, 0);
     QCOMPARE(music->volume, 0.374);
 }
@@ -230,11 +230,11 @@ void TestTitleScreen::the_next_title_page_starts_at_the_volume_set_on_this_one()
 {
     {
         TitleScreen first(*music);
-        QCOMPARE(first.slider_vol->value(), 50);
-        first.slider_vol->setValue(29);
+        QCOMPARE(first.slider_vol()->value(), 50);
+        first.slider_vol()->setValue(29);
     }
     TitleScreen next(*music);
-    QCOMPARE(next.slider_vol->value(), 29);
+    QCOMPARE(next.slider_vol()->value(), 29);
 }
 
 void TestTitleScreen::the_volume_box_keeps_a_twenty_pixel_gap_on_resize_data()
@@ -254,8 +254,8 @@ void TestTitleScreen::the_volume_box_keeps_a_twenty_pixel_gap_on_resize()
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     title.resize(page);
     QCOMPARE(title.size(), page);
-    QCOMPARE(title.vol_container->size(), QSize(300, 60));
-    const QRect box = title.vol_container->geometry();
+    QCOMPARE(title.vol_container()->size(), QSize(300, 60));
+    const QRect box = title.vol_container()->geometry();
     QCOMPARE(page.width() - (box.x() + box.width()), 20);
     QCOMPARE(page.height() - (box.y() + box.height()), 20);
 }
