@@ -2,6 +2,7 @@
 
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/restyle.h"
+#include "ui/widgets/text_color.h"
 
 #include "model/company.h"
 
@@ -99,6 +100,7 @@ void CompanyCard::build_header()
     lbl_stock = plain_label(u"lbl_stock"_s, this);
     lbl_stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_stock->setFont(QFont(u"Meiryo UI"_s, 11, QFont::Bold));
+    lbl_stock->setStyleSheet(u"font-family: 'Meiryo UI'; font-size: 11pt; font-weight: bold;"_s);
     header->addWidget(lbl_stock);
 
     static_cast<QVBoxLayout*>(layout())->addLayout(header);
@@ -135,6 +137,8 @@ void CompanyCard::build_data_frame()
     val_profit = value(u"val_profit"_s, 1, 1);
     caption(u"経費:"_s, 1, 2);
     val_cost = value(u"val_cost"_s, 1, 3);
+    // The profit's colour follows its sign every month, through the palette.
+    val_profit->setStyleSheet(u"font-size: 11px; font-weight: bold;"_s);
 
     layout()->addWidget(frame);
 }
@@ -196,18 +200,17 @@ void CompanyCard::update_display()
 
     // The sign follows the real rate, so a fall too small to show reads -0.0 in blue.
     const double growth = company_->get_growth_rate();
-    const QString color = growth > 0 ? u"red"_s : growth < 0 ? u"blue"_s : u"black"_s;
+    const QColor color = growth > 0 ? Qt::red : growth < 0 ? Qt::blue : Qt::black;
     lbl_stock->setText(u"%1 (%2%)"_s.arg(format_money(company_->stock_price),
                                          QString::asprintf("%+.1f", growth)));
-    restyle(lbl_stock,
-            u"font-family: 'Meiryo UI'; font-size: 11pt; font-weight: bold; color: %1;"_s.arg(color));
+    set_text_color(lbl_stock, color);
 
     val_assets->setText(format_money(company_->total_assets));
     val_sales->setText(format_money(company_->monthly_sales));
     val_cost->setText(format_money(company_->monthly_cost));
     val_profit->setText(format_money(company_->monthly_profit));
-    restyle(val_profit, u"font-size: 11px; font-weight: bold; color: %1;"_s.arg(
-        company_->monthly_profit < 0 ? u"#d32f2f"_s : u"#2e7d32"_s));
+    set_text_color(val_profit, company_->monthly_profit < 0 ? QColor(0xd3, 0x2f, 0x2f)
+                                                            : QColor(0x2e, 0x7d, 0x32));
 
     const int held = company_->owned_shares.value(player_company_);
     const bool sellable = held > 0 && !company_->is_player && !company_->is_bankrupt;

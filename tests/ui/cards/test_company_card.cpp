@@ -279,9 +279,17 @@ void TestCompanyCard::the_price_shows_its_change_with_sign_and_colour()
     auto card = pair.card(pair.other.get());
     QLabel* stock = label(*card, u"lbl_stock"_s);
     QTEST(stock->text(), "text");
-    QCOMPARE(stock->styleSheet(),
-             u"font-family: 'Meiryo UI'; font-size: 11pt; font-weight: bold; color: %1;"_s.arg(
-                 color));
+    QCOMPARE(stock->palette().color(QPalette::WindowText), QColor(color));
+
+    // Showing the card polishes its labels, and a takeover restyles its frame: the colour
+    // stays through both.
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+    QCOMPARE(stock->palette().color(QPalette::WindowText), QColor(color));
+    pair.other->parent_company = pair.player.get();
+    card->update_display();
+    QCOMPARE(card->last_state(), CompanyCard::State::subsidiary);
+    QCOMPARE(stock->palette().color(QPalette::WindowText), QColor(color));
 }
 
 void TestCompanyCard::figures_show_as_money_and_the_profit_in_its_colour_data()
@@ -304,8 +312,8 @@ void TestCompanyCard::figures_show_as_money_and_the_profit_in_its_colour()
     pair.other->monthly_cost = 1'000;
     auto card = pair.card(pair.other.get());
     QTEST(label(*card, u"val_profit"_s)->text(), "text");
-    QCOMPARE(label(*card, u"val_profit"_s)->styleSheet(),
-             u"font-size: 11px; font-weight: bold; color: %1;"_s.arg(color));
+    QCOMPARE(label(*card, u"val_profit"_s)->palette().color(QPalette::WindowText),
+             QColor(color));
     QCOMPARE(label(*card, u"val_assets"_s)->text(), u"$4,000,000"_s);
     QCOMPARE(label(*card, u"val_sales"_s)->text(), u"$12,345,678"_s);
     QCOMPARE(label(*card, u"val_cost"_s)->text(), u"$1,000"_s);
@@ -314,6 +322,12 @@ void TestCompanyCard::figures_show_as_money_and_the_profit_in_its_colour()
     pair.other->monthly_cost = 2'000;
     card->update_display();
     QCOMPARE(label(*card, u"val_cost"_s)->text(), u"$2,000"_s);
+
+    // A change of sign recolours the profit.
+    pair.other->monthly_profit = profit < 0 ? 1 : -1;
+    card->update_display();
+    QCOMPARE(label(*card, u"val_profit"_s)->palette().color(QPalette::WindowText),
+             QColor(profit < 0 ? u"#2e7d32"_s : u"#d32f2f"_s));
 }
 
 void TestCompanyCard::the_holding_sets_the_ratio_and_the_buttons_data()
