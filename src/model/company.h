@@ -65,6 +65,9 @@ public:
     std::vector<YearRecord> history;
     ByType current_year_profit_by_type{};
     ByType current_year_sales_by_type{};
+    // Where the month's owner index keeps this company: a look-up without hashing for each
+    // of the map's cells. Scratch, never saved; the index checks it before trusting it.
+    int owner_slot = -1;
 
     ResourceRecord& res(Resource r) { return res_stats[static_cast<size_t>(r)]; }
     const ResourceRecord& res(Resource r) const { return res_stats[static_cast<size_t>(r)]; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/building_counts.h"
 #include "model/catalogue.h"
 #include "model/cell.h"
 #include "model/company.h"
 #include "model/money.h"
+#include "model/month_rate.h"
 #include "model/owner_index.h"
 #include "model/random.h"
 
@@ -152,6 +154,11 @@ private:
     void book_facilities();
     void settle_companies();
 
+    // The facility pass books each owner's counted buildings, or cell by cell where a
+    // level lies outside the catalogue.
+    void book_counts(Company& owner, int slot, const MonthRateTable& rates);
+    void book_cell(Company& owner, const Cell& cell, const MonthRateTable& rates);
+
     // Settlement of one company: trade, profit, distress, valuation, its turn.
     void settle(Company& company);
     void trade_resources(Company& company);
@@ -170,5 +177,6 @@ private:
     // Each company's cells as booked by this month's facility pass; valid only inside
     // process_month, where no company gains a cell before its own turn.
     OwnerIndex owner_index_;
+    BuildingCounts building_counts_; // reused: the facility pass's counts
     std::vector<int> upgradable_; // reused: the upgrade list of one turn
 };

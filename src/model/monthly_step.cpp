@@ -1,12 +1,12 @@
 #include "model/game.h"
 #include "model/game_limits.h"
+#include "model/month_rate.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr double SPECIALTY_BONUS = 1.1;
 constexpr double DIVIDEND_RATE = 0.1;
 constexpr double ASSET_TAX_RATE = 0.05;
 constexpr double ECONOMY_STEP = 0.05;
@@ -15,37 +15,6 @@ using GameLimits::ECONOMY_MIN;
 constexpr double BUY_MARKUP = 1.5;  // a shortfall is bought dear
 constexpr double SELL_MARKDOWN = 0.5; // a surplus is sold cheap
 using GameLimits::RED_MONTHS_TO_BANKRUPTCY;
-
-// What one building of a kind and level books in a month, with and without the
-// owner's specialty bonus.
-struct MonthRate {
-    Money assets = 0;
-    Money income[2] = {};
-    Money upkeep = 0;
-    qint64 prod[RESOURCE_COUNT] = {};
-    qint64 cons[RESOURCE_COUNT] = {};
-};
-
-MonthRate month_rate(const FacilityRecord& d, int level, double economy_factor)
-{
-    MonthRate r;
-    r.assets = d.cost * level;
-    for (int special = 0; special < 2; ++special)
-        r.income[special] = money_trunc(double(d.income) * economy_factor
-                                        * (special ? SPECIALTY_BONUS : 1.0) * double(level));
-    r.upkeep = d.maintenance * level;
-    for (int res = 0; res < RESOURCE_COUNT; ++res) {
-        const qint64 v = d.resource(Resource(res));
-        (v > 0 ? r.prod : r.cons)[res] = (v > 0 ? v : -v) * level;
-    }
-    return r;
-}
-
-// add_pinned, inline: the facility pass makes two of these for every cell.
-inline void add_capped(Money& to, Money amount)
-{
-    to = std::clamp(to + amount, -MONEY_LIMIT, MONEY_LIMIT);
-}
 }
 
 void Game::process_month()
@@ -129,49 +98,6 @@ void Game::reset_monthly_figures()
         c->monthly_cost = 0;
         c->building_assets = 0;
         c->res_stats = {};
-    }
-}
-
-void Game::book_facilities()
-{
-    // A building's month depends only on its kind, level and the owner's specialty: work
-    // every figure out once for the month, so a cell costs a table look-up and a few adds.
-    MonthRate rate[FACILITY_COUNT][MAX_LEVEL + 1] = {};
-    for (int k = 0; k < FACILITY_COUNT; ++k) {
-        const FacilityRecord& d = FACILITY_DATA[size_t(k)];
-        for (int level = 1; level <= MAX_LEVEL; ++level)
-            rate[k][level] = month_rate(d, level, economy_factor);
-    }
-
-    owner_index_.begin(companies, int(cells_.size()));
-    for (size_t i = 0; i < cells_.size(); ++i) {
-        const Cell& cell = cells_[i];
-        if (!cell.facility_key || cell.owner == nullptr)
-            continue; // an ownerless building earns and costs nothing
-        const FacilityKey key = *cell.facility_key;
-        const int k = index_of(key);
-        Company& o = *cell.owner;
-        const int level = cell.level;
-        const int special = o.specialty == key ? 1 : 0;
-        // Levels outside the catalogue's range come only from a foreign file; worked out
-        // on the spot rather than widening the table.
-        const MonthRate r = level >= 1 && level <= MAX_LEVEL
-            ? rate[k][level]
-            : month_rate(FACILITY_DATA[size_t(k)], level, economy_factor);
-
-        o.building_assets += r.assets;
-        const Money income = r.income[special];
-        for (int res = 0; res < RESOURCE_COUNT; ++res) {
-            ResourceRecord& rec = o.res_stats[size_t(res)];
-            rec.prod += r.prod[res];
-            rec.cons += r.cons[res];
-        }
-        o.monthly_sales += income;
-        o.monthly_cost += r.upkeep;
-        add_capped(o.current_year_profit_by_type[size_t(k)], income - r.upkeep);
-        add_capped(o.current_year_sales_by_type[size_t(k)], income);
-
-        owner_index_.add(&o, int(i));
     }
 }
 

@@ -4,19 +4,13 @@
 
 void OwnerIndex::begin(const std::vector<std::unique_ptr<Company>>& companies, int cell_count)
 {
-    size_t size = 64;
-    while (size < companies.size() * 2)
-        size *= 2;
-    keys_.assign(size, nullptr);
-    head_.assign(size, -1);
-    tail_.assign(size, -1);
+    keys_.resize(companies.size());
+    head_.assign(companies.size(), -1);
+    tail_.assign(companies.size(), -1);
     next_.assign(size_t(cell_count), -1);
-    mask_ = size - 1;
-    for (const auto& company : companies) {
-        size_t i = hash_of(company.get()) & mask_;
-        while (keys_[i] != nullptr && keys_[i] != company.get())
-            i = (i + 1) & mask_;
-        keys_[i] = company.get();
+    for (size_t i = 0; i < companies.size(); ++i) {
+        keys_[i] = companies[i].get();
+        companies[i]->owner_slot = int(i);
     }
     valid_ = true;
 }

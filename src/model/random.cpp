@@ -1,5 +1,7 @@
 #include "model/random.h"
 
+#include <random>
+
 namespace {
 quint64 system_seed()
 {
@@ -15,7 +17,7 @@ Random::Random(quint64 seed) { reseed(seed); }
 void Random::reseed(quint64 seed)
 {
     seed_ = seed;
-    engine_.seed(seed);
+    engine_.seed_with(seed);
 }
 
 quint64 Random::next() { return engine_(); }
@@ -39,10 +41,12 @@ qint64 Random::integer(qint64 lo, qint64 hi)
     const quint64 n = quint64(hi) - quint64(lo) + 1;
     if (n == 0) // the full 64-bit range
         return qint64(next());
+    UniformRange& range = ranges_[size_t(n % ranges_.size())];
+    if (range.size() != n)
+        range = UniformRange(n);
     // Reject the low remainder so every value is equally likely.
-    const quint64 threshold = (quint64(0) - n) % n;
     quint64 x = next();
-    while (x < threshold)
+    while (x < range.threshold())
         x = next();
-    return qint64(quint64(lo) + x % n);
+    return qint64(quint64(lo) + range.remainder(x));
 }

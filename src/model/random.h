@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/mersenne_twister.h"
+#include "model/uniform_range.h"
+
 #include <QtGlobal>
-#include <random>
+#include <array>
 #include <vector>
 
 // The game's one source of chance. The algorithm is fixed, not left to the standard
@@ -38,5 +41,8 @@ protected:
 
 private:
     quint64 seed_ = 0;
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
+    // The last few range sizes drawn from, by their low bits: a rival's turn draws from
+    // the same few ranges again and again.
+    std::array<UniformRange, 8> ranges_{};
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <charconv>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -166,23 +167,28 @@ void Simulator::append_csv_row(QByteArray& rows) const
 {
     // Written straight into the output bytes: a long run makes one row a month with three
     // numbers for every company, and strings for each would cost more than the month.
-    auto number = [&rows](qint64 value) {
+    // The row is put together in a buffer of its own and appended once.
+    std::string row;
+    row.reserve(32 + game_->companies.size() * 3 * 21);
+    auto number = [&row](qint64 value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        rows.append(digits, end - digits);
+        row.append(digits, size_t(end - digits));
     };
     number(game_->year);
-    rows += ',';
+    row += ',';
     number(game_->month);
-    rows += ',';
-    rows += QByteArray::number(game_->economy_factor, 'g', 17);
+    row += ',';
+    const QByteArray economy = QByteArray::number(game_->economy_factor, 'g', 17);
+    row.append(economy.constData(), size_t(economy.size()));
     for (const auto& c : game_->companies) {
         for (const Money value : {c->cash, c->total_assets, c->stock_price}) {
-            rows += ',';
+            row += ',';
             number(value);
         }
     }
-    rows += '\n';
+    row += '\n';
+    rows.append(row.data(), qsizetype(row.size()));
 }
 
 QString Simulator::log_html() const

@@ -45,6 +45,9 @@ private slots:
     void a_month_books_income_upkeep_and_trade();
     void by_type_figures_count_facility_income_and_upkeep_but_never_trade();
     void ownerless_buildings_earn_and_cost_nothing();
+    void by_type_sums_stop_at_the_limit_after_each_building_data();
+    void by_type_sums_stop_at_the_limit_after_each_building();
+    void owners_side_by_side_book_only_their_own_buildings();
     void june_pays_dividends_from_last_years_profit_data();
     void june_pays_dividends_from_last_years_profit();
     void december_levies_five_percent_of_last_months_assets_data();
@@ -232,6 +235,73 @@ void TestMonthlyStep::ownerless_buildings_earn_and_cost_nothing()
     QCOMPARE(player.building_assets, 0);
     QCOMPARE(player.cash, 10'000'000);
     QCOMPARE(f.game().cell(0, 0).level, 3);
+}
+
+void TestMonthlyStep::by_type_sums_stop_at_the_limit_after_each_building_data()
+{
+    QTest::addColumn<QString>("buildings");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("sales");
+    QTest::addColumn<qint64>("profit");
+
+    // A housing at level 1 earns 15,000 and 12,000 after upkeep; at level 3 three times that.
+    constexpr qint64 L = MONEY_LIMIT;
+    QTest::newRow("far from the limit: the month's sum")
+        << u"housing:1 housing:3"_s << 5LL << 5 + 60'000LL << 5 + 48'000LL;
+    QTest::newRow("the sales pass the limit, the profit stops short of it")
+        << u"housing:1 housing:1"_s << L - 25'000 << L << L - 1'000;
+    QTest::newRow("both pass the limit")
+        << u"housing:1 housing:3"_s << L - 20'000 << L << L;
+    QTest::newRow("already at the limit")
+        << u"housing:2"_s << L << L << L;
+    QTest::newRow("rising from the lower limit")
+        << u"housing:1 housing:1"_s << -L << -L + 30'000 << -L + 24'000;
+}
+
+void TestMonthlyStep::by_type_sums_stop_at_the_limit_after_each_building()
+{
+    QFETCH(QString, buildings);
+    QFETCH(qint64, start);
+    QFETCH(qint64, sales);
+    QFETCH(qint64, profit);
+
+    GameFixture f(10'000'000);
+    Company& player = f.player();
+    place_row(f, &player, buildings);
+    const size_t housing = size_t(index_of(FacilityKey::housing));
+    player.current_year_sales_by_type[housing] = start;
+    player.current_year_profit_by_type[housing] = start;
+    f.script_calm_economy();
+
+    f.game().process_month();
+
+    QCOMPARE(player.current_year_sales_by_type[housing], sales);
+    QCOMPARE(player.current_year_profit_by_type[housing], profit);
+}
+
+void TestMonthlyStep::owners_side_by_side_book_only_their_own_buildings()
+{
+    GameFixture f(10'000'000);
+    Company& player = f.player();
+    Company& rival = f.add_rival(0); // too poor for a turn: no draws
+    // Alternating owners along a row, one building at a level no catalogue gives.
+    for (int column = 0; column < 6; ++column)
+        f.build(0, column, FacilityKey::housing, column % 2 ? &rival : &player, column % 3 + 1);
+    f.build(1, 0, FacilityKey::housing, &rival, 5);
+    f.script_calm_economy();
+    f.random().set_strict(true);
+
+    f.game().process_month();
+
+    QCOMPARE(f.random().errors(), QStringList());
+    // Player: levels 1, 3, 2; rival: levels 2, 1, 3 and 5.
+    QCOMPARE(player.building_assets, 600'000);
+    QCOMPARE(player.monthly_sales, 90'000);
+    QCOMPARE(rival.building_assets, 1'100'000);
+    QCOMPARE(rival.current_year_sales_by_type[size_t(index_of(FacilityKey::housing))], 165'000);
+    QCOMPARE(rival.current_year_profit_by_type[size_t(index_of(FacilityKey::housing))], 132'000);
+    QCOMPARE(rival.res(Resource::food).cons, 22);
+    QCOMPARE(player.res(Resource::food).cons, 12);
 }
 
 void TestMonthlyStep::june_pays_dividends_from_last_years_profit_data()

@@ -1,12 +1,17 @@
+#include "model/mersenne_twister.h"
 #include "model/random.h"
+#include "model/uniform_range.h"
 
 #include <QTest>
+#include <limits>
 #include <random>
 
 class TestRandom : public QObject {
     Q_OBJECT
 private slots:
     void the_engine_is_the_standard_mersenne_twister();
+    void the_engine_gives_the_standard_sequence_data();
+    void the_engine_gives_the_standard_sequence();
     void a_fixed_seed_gives_fixed_reals();
     void a_fixed_seed_gives_fixed_ranges();
     void a_fixed_seed_gives_fixed_integers();
@@ -14,6 +19,10 @@ private slots:
     void draws_stay_within_their_bounds();
     void every_range_takes_one_value_from_the_engine_data();
     void every_range_takes_one_value_from_the_engine();
+    void integers_follow_the_written_rule_data();
+    void integers_follow_the_written_rule();
+    void the_quick_remainder_equals_the_division_data();
+    void the_quick_remainder_equals_the_division();
     void reseeding_replays_the_sequence();
     void system_seeded_sources_differ();
 };
@@ -24,6 +33,32 @@ void TestRandom::the_engine_is_the_standard_mersenne_twister()
     std::mt19937_64 engine;
     engine.discard(9999);
     QCOMPARE(quint64(engine()), 9981545732273789042ULL);
+    MersenneTwister64 own;
+    for (int i = 0; i < 9999; ++i)
+        own();
+    QCOMPARE(own(), 9981545732273789042ULL);
+}
+
+void TestRandom::the_engine_gives_the_standard_sequence_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (const quint64 seed : {0ULL, 1ULL, 5489ULL, 2025ULL, 0x8000000000000000ULL, ~0ULL})
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+void TestRandom::the_engine_gives_the_standard_sequence()
+{
+    QFETCH(quint64, seed);
+    std::mt19937_64 standard(seed);
+    MersenneTwister64 own(seed);
+    // Past several refills of the 312-word state.
+    for (int i = 0; i < 2000; ++i)
+        QCOMPARE(own(), quint64(standard()));
+    // Seeding again starts the sequence over.
+    own.seed_with(seed + 1);
+    standard.seed(seed + 1);
+    for (int i = 0; i < 700; ++i)
+        QCOMPARE(own(), quint64(standard()));
 }
 
 void TestRandom::a_fixed_seed_gives_fixed_reals()
@@ -99,6 +134,66 @@ void TestRandom::every_range_takes_one_value_from_the_engine()
     QVERIFY(value >= lo && value <= hi);
     plain.real01();
     QCOMPARE(ranged.real01(), plain.real01());
+}
+
+void TestRandom::integers_follow_the_written_rule_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::newRow("map coordinates") << QList<qint64>{40};
+    QTest::newRow("sizes sharing their low bits, in turn") << QList<qint64>{40, 8, 16, 24, 40, 3};
+    QTest::newRow("lists of every length") << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    // Near half the 64-bit range a draw is rejected about half the time.
+    QTest::newRow("ranges that reject often")
+        << QList<qint64>{qint64(0x8000000000000001), 3, qint64(0xC000000000000000), 40};
+    QTest::newRow("the widest ranges") << QList<qint64>{qint64(0xFFFFFFFFFFFFFFFF), 0, 1};
+}
+
+void TestRandom::integers_follow_the_written_rule()
+{
+    QFETCH(QList<qint64>, sizes);
+    // The rule as written: threshold = (0 - n) % n, draw until x >= threshold, lo + x % n;
+    // n = 0 stands for the full 64-bit range, which gives the engine's value as it is.
+    std::mt19937_64 engine(4242);
+    const qint64 lo = std::numeric_limits<qint64>::min(); // every size fits above it
+    auto by_rule = [&engine, lo](quint64 n) -> qint64 {
+        if (n == 0)
+            return qint64(engine());
+        const quint64 threshold = (quint64(0) - n) % n;
+        quint64 x = engine();
+        while (x < threshold)
+            x = engine();
+        return qint64(quint64(lo) + x % n);
+    };
+    Random r(4242);
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 n = quint64(sizes[i % sizes.size()]);
+        const qint64 hi = qint64(quint64(lo) + n - 1);
+        const qint64 expected = by_rule(n);
+        QCOMPARE(r.integer(lo, hi), expected);
+    }
+}
+
+void TestRandom::the_quick_remainder_equals_the_division_data()
+{
+    QTest::addColumn<quint64>("n");
+    for (const quint64 n : {1ULL, 2ULL, 3ULL, 7ULL, 40ULL, 1000ULL, 0xFFFFFFFFULL, 0x100000001ULL,
+                            0x8000000000000000ULL, 0x8000000000000001ULL, 0xFFFFFFFFFFFFFFC5ULL,
+                            0xFFFFFFFFFFFFFFFFULL})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestRandom::the_quick_remainder_equals_the_division()
+{
+    QFETCH(quint64, n);
+    const UniformRange range(n);
+    QCOMPARE(range.threshold(), (quint64(0) - n) % n);
+    std::vector<quint64> xs = {0, 1, n - 1, n, n + 1, 2 * n - 1, 2 * n, ~quint64(0), ~quint64(0) - 1,
+                               quint64(1) << 63, (quint64(1) << 63) - 1};
+    std::mt19937_64 engine(n);
+    for (int i = 0; i < 5000; ++i)
+        xs.push_back(engine());
+    for (const quint64 x : xs)
+        QCOMPARE(range.remainder(x), x % n);
 }
 
 void TestRandom::reseeding_replays_the_sequence()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/catalogue.h"
+
+#include <cstdint>
+#include <vector>
+
+// How many buildings of each kind and catalogue level each owner holds, counted by one
+// pass over the map, so that a month books a count times a rate instead of every cell.
+// Owners are the slots of the month's OwnerIndex. Reused storage: begin() zeroes only
+// what the previous month counted.
+class BuildingCounts {
+public:
+    static constexpr int LEVELS = MAX_LEVEL + 1;
+
+    void begin(size_t slot_count);
+    void add(int slot, int kind, int level)
+    {
+        ++counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
+        kinds_[size_t(slot)] |= 1u << kind;
+    }
+    // A building whose level lies outside the catalogue (only a foreign file makes one):
+    // that owner is booked cell by cell.
+    void add_irregular(int slot) { irregular_[size_t(slot)] = 1; }
+
+    bool used(int slot) const { return kinds_[size_t(slot)] != 0 || irregular(slot); }
+    bool irregular(int slot) const { return irregular_[size_t(slot)] != 0; }
+    // One bit per kind index the slot holds at least one building of.
+    std::uint32_t kinds(int slot) const { return kinds_[size_t(slot)]; }
+    int count(int slot, int kind, int level) const
+    {
+        return counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
+    }
+
+private:
+    static_assert(FACILITY_COUNT <= 32, "one bit per kind");
+
+    std::vector<int> counts_;
+    std::vector<std::uint32_t> kinds_;
+    // An int, not a char: a char store may alias anything, and the counting loop would
+    // reload every vector's storage after it.
+    std::vector<int> irregular_;
+};

@@ -1,0 +1,30 @@
+#include "model/month_rate.h"
+
+namespace {
+constexpr double SPECIALTY_BONUS = 1.1;
+}
+
+MonthRate month_rate(const FacilityRecord& facility, int level, double economy_factor)
+{
+    MonthRate r;
+    r.assets = facility.cost * level;
+    for (int special = 0; special < 2; ++special)
+        r.income[special] = money_trunc(double(facility.income) * economy_factor
+                                        * (special ? SPECIALTY_BONUS : 1.0) * double(level));
+    r.upkeep = facility.maintenance * level;
+    for (int res = 0; res < RESOURCE_COUNT; ++res) {
+        const qint64 v = facility.resource(Resource(res));
+        (v > 0 ? r.prod : r.cons)[res] = (v > 0 ? v : -v) * level;
+    }
+    return r;
+}
+
+MonthRateTable month_rates(double economy_factor)
+{
+    MonthRateTable table{};
+    for (int k = 0; k < FACILITY_COUNT; ++k) {
+        for (int level = 1; level <= MAX_LEVEL; ++level)
+            table[size_t(k)][size_t(level)] = month_rate(FACILITY_DATA[size_t(k)], level, economy_factor);
+    }
+    return table;
+}
