@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -73,10 +72,10 @@ void record_game_over(GameScreen& screen, Emitted& out)
                      });
 }
 
-// The words a label shows; the strip's labels hold rich text for their emoji.
+// The words a label shows: the strip's labels hold plain text.
 QString shown_text(const QLabel* label)
 {
-    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return label->text();
 }
 
 QColor text_colour(QLabel* label)
