@@ -5,6 +5,8 @@
 #include "ui/widgets/restyle.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 using namespace Qt::StringLiterals;
 
@@ -55,4 +57,21 @@ void VictoryStrip::show_progress(const Game& game)
     const std::vector<victory::Indicator> strip = victory::progress(game);
     for (size_t i = 0; i < strip.size() && i < size_t(labels_.size()); ++i)
         show_indicator(labels_[qsizetype(i)], strip[i].text, strip[i].tone);
+}
+
+QSize VictoryStrip::minimumSizeHint() const
+{
+    // As QGroupBox measures it, for a box without a check box.
+    const QString key = u"%1|%2|%3"_s.arg(title(), font().key())
+                            .arg(quintptr(style()));
+    if (key != title_hint_key_) {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize text(metrics.horizontalAdvance(title()) + metrics.horizontalAdvance(u' '),
+                         metrics.height());
+        title_hint_ = style()->sizeFromContents(QStyle::CT_GroupBox, &option, text, this);
+        title_hint_key_ = key;
+    }
+    return title_hint_.expandedTo(QWidget::minimumSizeHint());
 }
