@@ -1,6 +1,7 @@
 #include "ui/pages/game_header.h"
 
 #include "session/clock_speed.h"
+#include "ui/widgets/emoji_label.h"
 #include "ui/widgets/restyle.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,9 @@ GameHeader::GameHeader(int year, int month, QWidget* parent) : QGroupBox(parent)
     auto* row = new QHBoxLayout;
     rows->addLayout(row);
 
-    lbl_date_ = new QLabel(u"📅 %1年%2月"_s.arg(year).arg(month), this);
+    // The date changes monthly; its emoji is drawn from a kept image.
+    lbl_date_ = new EmojiLabel(this);
+    lbl_date_->setText(u"📅 %1年%2月"_s.arg(year).arg(month));
     lbl_date_->setStyleSheet(u"font-size: 16px; font-weight: bold;"_s);
     row->addWidget(lbl_date_);
     lbl_economy_ = new QLabel(u"景気: 普通"_s, this);

@@ -22,6 +22,7 @@
 #include "ui/widgets/emoji_text.h"
 #include "ui/widgets/group_title_style.h"
 #include "ui/widgets/money_strip.h"
+#include "ui/widgets/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,21 +103,19 @@ void GameScreen::build_right_panel(QHBoxLayout* top_row)
     connect(btn_credits_, &QPushButton::clicked, this, &GameScreen::request_credits);
     panel->addWidget(btn_credits_);
 
-    lbl_help_ = new QLabel(
+    lbl_help_ = new WrappedLabel(
         u"操作: [Z] 拡大 / [X] 縮小 | 青枠:自社 / 緑枠:子会社 / 他色枠:ライバル"_s, right);
     lbl_help_->setStyleSheet(u"color: #333; font-weight: bold; font-size: 12px;"_s);
-    lbl_help_->setWordWrap(true);
     auto* help_row = new QHBoxLayout;
     help_row->addWidget(lbl_help_, 1);
     terrain_legend_ = new TerrainLegend(right);
     help_row->addWidget(terrain_legend_);
     panel->addLayout(help_row);
 
-    lbl_keys_ = new QLabel(u"キー: [Space] 停止/再開 | [1] 再生 [2] x2 [3] x4 [4] x10 | "
+    lbl_keys_ = new WrappedLabel(u"キー: [Space] 停止/再開 | [1] 再生 [2] x2 [3] x4 [4] x10 | "
                            u"[Ctrl+S] 保存 | [Ctrl+O] 読込"_s,
                            right);
     lbl_keys_->setStyleSheet(u"color: #555; font-size: 12px;"_s);
-    lbl_keys_->setWordWrap(true);
     panel->addWidget(lbl_keys_);
 
     auto* status_row = new QHBoxLayout;

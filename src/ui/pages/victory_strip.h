@@ -19,6 +19,12 @@ public:
 
     const QList<QLabel*>& labels() const { return labels_; }
 
+    QSize minimumSizeHint() const override;
+
 private:
     QList<QLabel*> labels_;
+    // The title's share of the hint, measured once per font and style: the title holds an
+    // emoji, and the hint is asked again whenever a figure in the strip changes.
+    mutable QSize title_hint_;
+    mutable QString title_hint_key_;
 };

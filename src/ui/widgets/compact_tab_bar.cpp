@@ -1,5 +1,6 @@
 #include "ui/widgets/compact_tab_bar.h"
 
+#include <QEvent>
 #include <QStyleOptionTab>
 
 CompactTabBar::CompactTabBar(QWidget* parent) : QTabBar(parent) {}
@@ -26,8 +27,16 @@ bool CompactTabBar::compact() const
 int CompactTabBar::badge_width(int index) const
 {
     const QString title = tabText(index);
-    const int padding = QTabBar::tabSizeHint(index).width() - fontMetrics().horizontalAdvance(title);
-    return padding + fontMetrics().horizontalAdvance(badge(title));
+    const int padding = QTabBar::tabSizeHint(index).width() - text_advance(title);
+    return padding + text_advance(badge(title));
+}
+
+int CompactTabBar::text_advance(const QString& text) const
+{
+    auto found = advances_.constFind(text);
+    if (found == advances_.constEnd())
+        found = advances_.insert(text, fontMetrics().horizontalAdvance(text));
+    return *found;
 }
 
 bool CompactTabBar::shows_badge(int index) const
@@ -68,6 +77,13 @@ void CompactTabBar::initStyleOption(QStyleOptionTab* option, int index) const
     QTabBar::initStyleOption(option, index);
     if (shows_badge(index))
         option->text = badge(tabText(index));
+}
+
+void CompactTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        advances_.clear();
+    QTabBar::changeEvent(event);
 }
 
 void CompactTabBar::resizeEvent(QResizeEvent* event)

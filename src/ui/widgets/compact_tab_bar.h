@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 
 // A tab bar for a narrow panel. While every title fits it is an ordinary tab bar; when they
@@ -21,6 +22,7 @@ protected:
     QSize minimumTabSizeHint(int index) const override;
     void initStyleOption(QStyleOptionTab* option, int index) const override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The room the bar is given: its tab widget's width.
@@ -28,4 +30,9 @@ private:
     bool shows_badge(int index) const;
     // The width of the tab as its emoji alone.
     int badge_width(int index) const;
+    // The advance of `text` in the bar's font. Kept: a title starts with a colour emoji,
+    // which Qt decodes again at every measuring, and a repaint measures every tab.
+    int text_advance(const QString& text) const;
+
+    mutable QHash<QString, int> advances_;
 };

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QTextLayout>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -155,51 +156,118 @@ QList<TextRun> emoji_runs(const QString& line)
     return runs;
 }
 
+namespace {
+
+// One line's runs with their widths. `as_laid_out` takes each text run's height from a text
+// layout, fallback faces included, as a label measures it; otherwise from `base` alone.
+LineLayout lay_out_line(const QString& line, const QFont& base, const QFont& symbols,
+                        const QColor& pen, qreal ratio, bool as_laid_out)
+{
+    const QFontMetricsF text_metrics(base);
+    const QFontMetricsF emoji_metrics(symbols);
+    LineLayout layout;
+    layout.runs = emoji_runs(line);
+    layout.ascent = text_metrics.ascent();
+    layout.descent = text_metrics.descent();
+    for (const TextRun& run : layout.runs) {
+        qreal w = 0;
+        if (run.emoji) {
+            w = emoji_image(run.text, symbols, pen, ratio).advance;
+            layout.ascent = std::max(layout.ascent, emoji_metrics.ascent());
+            layout.descent = std::max(layout.descent, emoji_metrics.descent());
+        } else if (as_laid_out) {
+            QTextLayout text(run.text, base);
+            text.beginLayout();
+            const QTextLine laid = text.createLine();
+            text.endLayout();
+            w = laid.horizontalAdvance();
+            layout.ascent = std::max(layout.ascent, laid.ascent());
+            layout.descent = std::max(layout.descent, laid.descent());
+        } else {
+            w = text_metrics.horizontalAdvance(run.text);
+        }
+        layout.widths << w;
+        layout.width += w;
+    }
+    return layout;
+}
+
+void draw_line(QPainter& painter, const LineLayout& line, QPointF origin, const QFont& base,
+               const QFont& symbols, const QColor& pen, qreal ratio)
+{
+    qreal x = origin.x();
+    for (qsizetype i = 0; i < line.runs.size(); ++i) {
+        if (line.runs[i].emoji) {
+            const EmojiImage& e = emoji_image(line.runs[i].text, symbols, pen, ratio);
+            painter.drawImage(QPointF(x, origin.y()) + e.offset, e.image);
+        } else {
+            painter.setFont(base);
+            painter.drawText(QPointF(x, origin.y()), line.runs[i].text);
+        }
+        x += line.widths[i];
+    }
+}
+
+qreal device_ratio(const QPainter& painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
+
 void draw_emoji_text(QPainter& painter, const QRect& rect, const QString& text, const QFont& base)
 {
     const QFont symbols = emoji_font(base);
-    const QFontMetricsF text_metrics(base);
-    const QFontMetricsF emoji_metrics(symbols);
-
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = device_ratio(painter);
     const QColor pen = painter.pen().color();
     QList<LineLayout> lines;
     qreal total_height = 0;
     for (const QString& line : text.split(u'\n')) {
-        LineLayout layout;
-        layout.runs = emoji_runs(line);
-        layout.ascent = text_metrics.ascent();
-        layout.descent = text_metrics.descent();
-        for (const TextRun& run : layout.runs) {
-            const QFontMetricsF& m = run.emoji ? emoji_metrics : text_metrics;
-            const qreal w = run.emoji ? emoji_image(run.text, symbols, pen, ratio).advance
-                                      : m.horizontalAdvance(run.text);
-            layout.widths << w;
-            layout.width += w;
-            layout.ascent = std::max(layout.ascent, m.ascent());
-            layout.descent = std::max(layout.descent, m.descent());
-        }
-        total_height += layout.ascent + layout.descent;
-        lines << layout;
+        lines << lay_out_line(line, base, symbols, pen, ratio, false);
+        total_height += lines.back().ascent + lines.back().descent;
     }
 
     const QRectF area(rect);
     qreal top = area.center().y() - total_height / 2;
     for (const LineLayout& line : lines) {
-        qreal x = area.center().x() - line.width / 2;
-        const qreal baseline = top + line.ascent;
-        for (qsizetype i = 0; i < line.runs.size(); ++i) {
-            if (line.runs[i].emoji) {
-                const EmojiImage& e = emoji_image(line.runs[i].text, symbols, pen, ratio);
-                painter.drawImage(QPointF(x, baseline) + e.offset, e.image);
-            } else {
-                painter.setFont(base);
-                painter.drawText(QPointF(x, baseline), line.runs[i].text);
-            }
-            x += line.widths[i];
-        }
+        const qreal x = area.center().x() - line.width / 2;
+        draw_line(painter, line, QPointF(x, top + line.ascent), base, symbols, pen, ratio);
         top += line.ascent + line.descent;
     }
+}
+
+QSizeF emoji_line_size(const QString& line, const QFont& base, const QColor& pen, qreal ratio)
+{
+    const LineLayout layout = lay_out_line(line, base, emoji_font(base), pen, ratio, true);
+    return {layout.width, layout.ascent + layout.descent};
+}
+
+void draw_emoji_line(QPainter& painter, const QRect& rect, Qt::Alignment alignment,
+                     const QString& line, const QFont& base)
+{
+    const QFont symbols = emoji_font(base);
+    const qreal ratio = device_ratio(painter);
+    const QColor pen = painter.pen().color();
+    const LineLayout layout = lay_out_line(line, base, symbols, pen, ratio, true);
+    const QRectF area(rect);
+    qreal x = area.left();
+    if (alignment & Qt::AlignRight)
+        x = area.right() + 1 - layout.width;
+    else if (alignment & Qt::AlignHCenter)
+        x = area.center().x() - layout.width / 2;
+    const qreal height = layout.ascent + layout.descent;
+    qreal top = area.top();
+    if (alignment & Qt::AlignBottom)
+        top = area.bottom() + 1 - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = area.top() + (area.height() - height) / 2;
+    draw_line(painter, layout, QPointF(x, top + layout.ascent), base, symbols, pen, ratio);
+}
+
+bool has_emoji(const QString& text)
+{
+    const QList<TextRun> runs = emoji_runs(text);
+    return std::any_of(runs.cbegin(), runs.cend(), [](const TextRun& run) { return run.emoji; });
 }
 
 QString emoji_html(const QString& text)

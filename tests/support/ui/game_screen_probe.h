@@ -65,6 +65,7 @@ public:
     ResourcePanel* panel_water() const { return screen_.resources_tab_->panel_water(); }
     ResourcePanel* panel_food() const { return screen_.resources_tab_->panel_food(); }
     // The victory strip's labels, in the order of the victory table.
+    VictoryStrip* victory_strip() const { return screen_.victory_strip_; }
     QLabel* lbl_vic_assets() const { return screen_.victory_strip_->labels()[0]; }
     QLabel* lbl_vic_monopoly() const { return screen_.victory_strip_->labels()[1]; }
     QLabel* lbl_vic_industry() const { return screen_.victory_strip_->labels()[2]; }

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -73,10 +72,10 @@ void record_game_over(GameScreen& screen, Emitted& out)
                      });
 }
 
-// The words a label shows; the strip's labels hold rich text for their emoji.
+// The words a label shows: the strip's labels hold plain text.
 QString shown_text(const QLabel* label)
 {
-    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return label->text();
 }
 
 QColor text_colour(QLabel* label)
@@ -109,6 +108,7 @@ private slots:
     void the_indicators_show_the_present_state_in_their_colours();
     void the_indicators_follow_a_change_at_the_next_refresh();
     void an_unchanged_strip_sets_no_style_again();
+    void the_strips_kept_minimum_size_is_the_group_boxs();
 
     void a_month_reaching_a_condition_stops_the_clock_and_asks_once_data();
     void a_month_reaching_a_condition_stops_the_clock_and_asks_once();
@@ -227,6 +227,25 @@ void TestPageVictory::an_unchanged_strip_sets_no_style_again()
     const int after_change = counter.count;
     screen->update_ui();
     QCOMPARE(counter.count, after_change);
+}
+
+void TestPageVictory::the_strips_kept_minimum_size_is_the_group_boxs()
+{
+    ScriptedPrompt prompt;
+    auto screen = new_screen(prompt);
+    VictoryStrip* strip = probe(screen).victory_strip();
+    QCOMPARE(strip->minimumSizeHint(), strip->QGroupBox::minimumSizeHint());
+    // Wider figures.
+    screen->game().player_company->total_assets = VICTORY_ASSET_GOAL * 1000;
+    screen->update_ui();
+    QCOMPARE(strip->minimumSizeHint(), strip->QGroupBox::minimumSizeHint());
+    // A title wider than the figures, then a bigger font, each measured again.
+    strip->setTitle(strip->title().repeated(12));
+    QCOMPARE(strip->minimumSizeHint(), strip->QGroupBox::minimumSizeHint());
+    QFont big = strip->font();
+    big.setPointSize(big.pointSize() * 3);
+    strip->setFont(big);
+    QCOMPARE(strip->minimumSizeHint(), strip->QGroupBox::minimumSizeHint());
 }
 
 void TestPageVictory::a_month_reaching_a_condition_stops_the_clock_and_asks_once_data()
