@@ -9,6 +9,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QSignalBlocker>
 
 ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     : QChartView(new QChart, parent), size_hint_(size_hint)
@@ -103,6 +104,35 @@ void ChartCanvas::assign_values(QBarSet* set, const QList<qreal>& values)
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (set->at(i) != values[i])
             set->replace(i, values[i]);
+    }
+}
+
+void ChartCanvas::BarValues::assign(QBarSet* set, const QList<qreal>& values)
+{
+    if (set->count() != values.size()) {
+        assign_values(set, values);
+        return;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (set->at(i) != values[i])
+            changes_.push_back({set, int(i), values[i]});
+    }
+}
+
+ChartCanvas::BarValues::~BarValues()
+{
+    for (size_t i = 0; i < changes_.size(); ++i) {
+        const Change& change = changes_[i];
+        // A set tells its series of a changed value through its private half, its one child;
+        // held quiet, the value changes without a layout. Without that child, each lays out.
+        const QObjectList& children = change.set->children();
+        QObject* notifier = i + 1 < changes_.size() && children.size() == 1
+                                    && qstrcmp(children.front()->metaObject()->className(),
+                                               "QBarSetPrivate") == 0
+                                ? children.front()
+                                : nullptr;
+        const QSignalBlocker quiet(notifier);
+        change.set->replace(change.index, change.value);
     }
 }
 

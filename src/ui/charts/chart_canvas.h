@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QSize>
+#include <vector>
 
 class QAbstractAxis;
 class QBarSet;
@@ -44,6 +45,27 @@ protected:
     static void set_dotted_grid(QAbstractAxis* axis, bool on);
     // Replaces only the values that differ.
     static void assign_values(QBarSet* set, const QList<qreal>& values);
+
+    // Value changes to the bar sets of one series. The series lays every bar out again at each
+    // changed value; a batch passes the changes on when it ends and lets only the last one
+    // ask for that layout, which then finds every value in place.
+    class BarValues {
+    public:
+        BarValues() = default;
+        BarValues(const BarValues&) = delete;
+        BarValues& operator=(const BarValues&) = delete;
+        ~BarValues();
+        // Replaces only the values that differ; a set of another length is refilled at once.
+        void assign(QBarSet* set, const QList<qreal>& values);
+
+    private:
+        struct Change {
+            QBarSet* set;
+            int index;
+            qreal value;
+        };
+        std::vector<Change> changes_;
+    };
 
 private:
     void place_notice();

@@ -79,11 +79,14 @@ void ProfitStackChart::show_history(const CompanyHistory& history)
         kinds_ = kinds;
     }
     const QList<QBarSet*> sets = series_->barSets();
-    for (size_t k = 0; k < stacks.size(); ++k) {
-        QList<qreal> values;
-        for (Money profit : stacks[k].profit)
-            values.append(qreal(profit));
-        assign_values(sets[qsizetype(k)], values);
+    {
+        BarValues batch;
+        for (size_t k = 0; k < stacks.size(); ++k) {
+            QList<qreal> values;
+            for (Money profit : stacks[k].profit)
+                values.append(qreal(profit));
+            batch.assign(sets[qsizetype(k)], values);
+        }
     }
     chart()->legend()->setVisible(!stacks.empty());
     place_legend();

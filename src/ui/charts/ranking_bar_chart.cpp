@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QSet>
 #include <QToolTip>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -100,15 +101,19 @@ void RankingBarChart::show_ranking(const QString& title, const QString& value_la
         setMinimumHeight(height);
 
     qreal largest = 0;
-    for (qsizetype rank = 0; rank < n; ++rank) {
-        const ChartEntry& bar = bars[size_t(rank)];
+    {
+        BarValues values;
         QList<qreal> row(n, 0);
-        row[n - 1 - rank] = qreal(bar.value);
-        assign_values(sets[rank], row);
-        const QColor color(bar.color);
-        if (sets[rank]->color() != color)
-            sets[rank]->setColor(color);
-        largest = std::max(largest, qreal(bar.value));
+        for (qsizetype rank = 0; rank < n; ++rank) {
+            const ChartEntry& bar = bars[size_t(rank)];
+            std::fill(row.begin(), row.end(), 0);
+            row[n - 1 - rank] = qreal(bar.value);
+            values.assign(sets[rank], row);
+            const QColor color(bar.color);
+            if (sets[rank]->color() != color)
+                sets[rank]->setColor(color);
+            largest = std::max(largest, qreal(bar.value));
+        }
     }
     set_names();
     values_->set_span(0, largest);
@@ -144,7 +149,51 @@ void RankingBarChart::set_names()
     QStringList names;
     for (qsizetype rank = full_names_.size() - 1; rank >= 0; --rank)
         names << plain(metrics.elidedText(full_names_[rank], Qt::ElideRight, room));
-    names = distinct(names);
-    if (names_->categories() != names)
+    rename_categories(distinct(names));
+}
+
+void RankingBarChart::rename_categories(const QStringList& names)
+{
+    QStringList shown = names_->categories();
+    if (shown == names)
+        return;
+    if (shown.size() != names.size()) {
         names_->setCategories(names);
+        return;
+    }
+    // Setting the whole list resets the axis range, which lays every label out at once and
+    // again with the chart; renaming rows in place touches the range only when an end row
+    // changes. The axis refuses a name it already holds, so a row whose new name still
+    // stands elsewhere is parked under a name no company has until that one has moved.
+    std::vector<qsizetype> pending;
+    for (qsizetype row = 0; row < names.size(); ++row) {
+        if (shown[row] != names[row])
+            pending.push_back(row);
+    }
+    int parked = 0;
+    // Each round settles a row or parks one, so twice the rows is more than enough.
+    for (qsizetype round = 0; !pending.empty() && round < 2 * names.size(); ++round) {
+        const auto free = std::find_if(pending.begin(), pending.end(), [&](qsizetype row) {
+            return !shown.contains(names[row]);
+        });
+        qsizetype row = 0;
+        QString name;
+        if (free != pending.end()) {
+            row = *free;
+            name = names[row];
+            pending.erase(free);
+        } else {
+            // Every wanted name is taken: a cycle of moves. Park a row off the axis's ends
+            // when there is one, as an end row's rename lays the axis out on the spot.
+            const auto middle = std::find_if(pending.begin(), pending.end(), [&](qsizetype r) {
+                return r != 0 && r != names.size() - 1;
+            });
+            row = middle != pending.end() ? *middle : pending.front();
+            name = QString(QChar(0xFFFF)) + QString::number(parked++);
+        }
+        names_->replace(shown[row], name);
+        shown[row] = name;
+    }
+    if (names_->categories() != names)
+        names_->setCategories(names); // a name the axis would not take
 }

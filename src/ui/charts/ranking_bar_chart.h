@@ -32,6 +32,8 @@ protected:
 private:
     // The axis names from the full ones, cut to fit the chart's width.
     void set_names();
+    // Makes the axis hold `names`, distinct, changing as little of it as it can.
+    void rename_categories(const QStringList& names);
     // The last tick's label stands centred on the plot's right edge, and the chart keeps
     // no room for its right half by itself.
     void keep_room_for_last_tick();

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QStackedBarSeries>
 #include <QLabel>
+#include <QGraphicsRectItem>
+#include <QSet>
 #include <QTest>
 #include <QValueAxis>
 
@@ -148,6 +150,10 @@ private slots:
 
     void refreshes_leave_nothing_behind_data();
     void refreshes_leave_nothing_behind();
+
+    void a_new_order_keeps_every_bar_with_its_name_data();
+    void a_new_order_keeps_every_bar_with_its_name();
+    void bars_are_drawn_at_the_values_of_the_latest_refresh();
 };
 
 void TestChartTabs::charts_write_in_a_japanese_capable_family()
@@ -592,6 +598,91 @@ void TestChartTabs::refreshes_leave_nothing_behind()
     soak.run(1, 680);
     soak.settle();
     QCOMPARE(footprint(soak.widget()), before);
+}
+
+namespace {
+std::vector<ChartEntry> entries(const QStringList& names)
+{
+    static const QStringList colors = {u"#e53935"_s, u"#43a047"_s, u"#1e88e5"_s, u"#fdd835"_s,
+                                       u"#8e24aa"_s, u"#00897b"_s};
+    std::vector<ChartEntry> out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out.push_back({names[i], Money(1000 * (names.size() - i)), colors[i % colors.size()]});
+    return out;
+}
+
+QList<Bar> expected_bars(const std::vector<ChartEntry>& entries)
+{
+    QList<Bar> out;
+    for (const ChartEntry& entry : entries)
+        out.append({entry.label, qreal(entry.value), entry.color});
+    return out;
+}
+}
+
+void TestChartTabs::a_new_order_keeps_every_bar_with_its_name_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QStringList five = {u"A社"_s, u"B社"_s, u"C社"_s, u"D社"_s, u"E社"_s};
+    QTest::newRow("two in the middle swap") << five
+                                            << QStringList{u"A社"_s, u"C社"_s, u"B社"_s, u"D社"_s, u"E社"_s};
+    QTest::newRow("first and last swap") << five
+                                         << QStringList{u"E社"_s, u"B社"_s, u"C社"_s, u"D社"_s, u"A社"_s};
+    QTest::newRow("all move round") << five
+                                    << QStringList{u"E社"_s, u"A社"_s, u"B社"_s, u"C社"_s, u"D社"_s};
+    QTest::newRow("two cycles") << five
+                                << QStringList{u"B社"_s, u"A社"_s, u"E社"_s, u"C社"_s, u"D社"_s};
+    QTest::newRow("newcomers in and out") << five
+                                          << QStringList{u"F社"_s, u"A社"_s, u"G社"_s, u"B社"_s, u"C社"_s};
+    QTest::newRow("namesakes") << five
+                               << QStringList{u"B社"_s, u"B社"_s, u"A社"_s, u"B社"_s, u"C社"_s};
+    QTest::newRow("fewer") << five << QStringList{u"C社"_s, u"A社"_s};
+}
+
+void TestChartTabs::a_new_order_keeps_every_bar_with_its_name()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    RankingBarChart chart;
+    chart.resize(600, 400);
+    chart.show_ranking(u"t"_s, u"v"_s, entries(before));
+    chart.show_ranking(u"t"_s, u"v"_s, entries(after));
+
+    QList<Bar> shown = bars_top_down(chart);
+    for (Bar& bar : shown)
+        bar.name.remove(QChar(0x200B)); // what keeps namesakes apart on the axis
+    QCOMPARE(shown, expected_bars(entries(after)));
+    const QStringList categories = chart.name_axis()->categories();
+    QCOMPARE(QSet<QString>(categories.begin(), categories.end()).size(), after.size());
+}
+
+void TestChartTabs::bars_are_drawn_at_the_values_of_the_latest_refresh()
+{
+    RankingBarChart chart;
+    chart.resize(600, 400);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    std::vector<ChartEntry> bars = entries({u"A社"_s, u"B社"_s, u"C社"_s});
+    chart.show_ranking(u"t"_s, u"v"_s, bars);
+    QCoreApplication::processEvents();
+    // Every value moves; the order and the axis's span stay, so only the values lay the bars out.
+    bars[0].value = 2900;
+    bars[1].value = 1200;
+    bars[2].value = 300;
+    chart.show_ranking(u"t"_s, u"v"_s, bars);
+    QCoreApplication::processEvents();
+
+    QMap<QString, qreal> drawn; // a bar's colour to its drawn length
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* rect = dynamic_cast<QGraphicsRectItem*>(item);
+        if (rect != nullptr && rect->isVisible() && rect->rect().width() > 0)
+            drawn[rect->brush().color().name()] += rect->rect().width();
+    }
+    const qreal unit = drawn.value(bars[0].color) / 2900;
+    QVERIFY(unit > 0);
+    for (const ChartEntry& bar : bars)
+        QVERIFY2(qAbs(drawn.value(bar.color) - unit * qreal(bar.value)) < 1.0, qPrintable(bar.label));
 }
 
 QTEST_MAIN(TestChartTabs)
