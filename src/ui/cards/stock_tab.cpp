@@ -78,8 +78,22 @@ void StockTab::create_company_cards()
 
 void StockTab::update_cards()
 {
+    // Cards out of sight wait until the tab is shown: at x10 a month would otherwise
+    // rewrite sixty cards nobody sees. A page not on screen (tests, start-up) still writes.
+    if (!isVisible() && window()->isVisible()) {
+        cards_stale_ = true;
+        return;
+    }
+    cards_stale_ = false;
     for (CompanyCard* card : company_cards_)
         card->update_display();
+}
+
+void StockTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (cards_stale_)
+        update_cards();
 }
 
 void StockTab::update_founding_hint()

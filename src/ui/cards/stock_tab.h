@@ -38,6 +38,9 @@ signals:
     void sell_requested(Company* company);
     void founding_requested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Game& game_;
     QComboBox* combo_sort_ = nullptr;
@@ -45,4 +48,5 @@ private:
     QWidget* cards_container_ = nullptr;
     QVBoxLayout* cards_layout_ = nullptr;
     QList<CompanyCard*> company_cards_;
+    bool cards_stale_ = false; // a month passed while the tab was out of sight
 };

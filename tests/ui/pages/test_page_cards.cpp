@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -76,6 +77,7 @@ private slots:
     void any_number_of_rebuilds_keeps_one_card_per_company();
     void only_another_sort_entry_rebuilds_the_list();
     void update_ui_refreshes_every_card_in_place();
+    void hidden_cards_catch_up_when_their_tab_is_shown();
 };
 
 void TestPageCards::a_new_page_lists_every_company_in_list_order()
@@ -173,6 +175,31 @@ void TestPageCards::update_ui_refreshes_every_card_in_place()
         QCOMPARE(card->findChild<QLabel*>(u"val_assets"_s)->text(), u"$7,654,321"_s);
     QVERIFY(f.card_of(f.company(19))->findChild<QLabel*>(u"lbl_stock"_s)->text().startsWith(
         u"$1,000,000 "_s));
+}
+
+void TestPageCards::hidden_cards_catch_up_when_their_tab_is_shown()
+{
+    PageFixture f;
+    GameScreen& screen = f.screen();
+    screen.resize(1600, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTabWidget* tabs = probe(screen).tabs();
+    tabs->setCurrentIndex(0); // the build palette: the cards are out of sight
+    for (const auto& c : f.game().companies)
+        c->total_assets = 1'234'567;
+    screen.update_ui();
+    CompanyCard* card = f.card_of(f.company(3));
+    QLabel* assets = card->findChild<QLabel*>(u"val_assets"_s);
+    QVERIFY(assets->text() != u"$1,234,567"_s); // out of sight, the month waited
+
+    tabs->setCurrentWidget(probe(screen).stock_tab());
+    QCOMPARE(assets->text(), u"$1,234,567"_s);
+
+    // On show, every month refreshes them at once again.
+    f.company(3)->total_assets = 2'000'000;
+    screen.update_ui();
+    QCOMPARE(assets->text(), u"$2,000,000"_s);
 }
 
 QTEST_MAIN(TestPageCards)
