@@ -13,15 +13,37 @@ class BuildingCounts {
 public:
     static constexpr int LEVELS = MAX_LEVEL + 1;
 
-    void begin(size_t slot_count);
-    void add(int slot, int kind, int level)
-    {
-        ++counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
-        kinds_[size_t(slot)] |= 1u << kind;
-    }
-    // A building whose level lies outside the catalogue (only a foreign file makes one):
-    // that owner is booked cell by cell.
-    void add_irregular(int slot) { irregular_[size_t(slot)] = 1; }
+    // The counts as plain pointers, for the same reason as OwnerIndex::Collector.
+    class Tally {
+    public:
+        void add(int slot, int kind, int level)
+        {
+            ++counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
+            kinds_[slot] |= 1u << kind;
+        }
+        // A building whose level lies outside the catalogue (only a foreign file makes one):
+        // that owner is booked cell by cell.
+        void add_irregular(int slot) { ++irregular_[slot]; }
+
+    private:
+        friend class BuildingCounts;
+        Tally(int* counts, std::uint32_t* kinds, int* irregular)
+            : counts_(counts), kinds_(kinds), irregular_(irregular)
+        {
+        }
+        int* counts_;
+        std::uint32_t* kinds_;
+        int* irregular_;
+    };
+
+    // Starts a new count for `slot_count` owners.
+    Tally begin(size_t slot_count);
+    Tally tally() { return Tally(counts_.data(), kinds_.data(), irregular_.data()); }
+    // Takes back one building counted before.
+    void remove(int slot, int kind, int level);
+    void remove_irregular(int slot) { --irregular_[size_t(slot)]; }
+
+    bool operator==(const BuildingCounts&) const = default;
 
     bool used(int slot) const { return kinds_[size_t(slot)] != 0 || irregular(slot); }
     bool irregular(int slot) const { return irregular_[size_t(slot)] != 0; }

@@ -36,6 +36,7 @@ void Game::emergency_liquidation(Company& company)
 
     int count = 0;
     Money total = 0;
+    census_.touch_all();
     for (Cell& cell : cells_) {
         if (company.cash >= 0)
             break;
@@ -69,6 +70,7 @@ void Game::bankrupt_company(Company& company)
 
     // The buildings stay on the map without owner.
     bool freed = false;
+    census_.touch_all();
     for (Cell& cell : cells_) {
         if (cell.owner == &company) {
             cell.owner = nullptr;

@@ -32,78 +32,82 @@ MonthRate rate_of(const MonthRateTable& rates, int kind, int level, double econo
 void Game::book_facilities()
 {
     const MonthRateTable rates = month_rates(economy_factor);
+    const MonthRateSizes sizes = month_rate_sizes(rates);
+    census_.update(companies, cells_);
+    if (census_.foreign_cells() > 0)
+        book_foreign_cells(rates);
 
-    // One pass over the map collects each owner's cells and counts its buildings.
-    owner_index_.begin(companies, int(cells_.size()));
-    building_counts_.begin(owner_index_.slot_count());
-    for (size_t i = 0; i < cells_.size(); ++i) {
-        const Cell& cell = cells_[i];
-        if (!cell.facility_key || cell.owner == nullptr)
-            continue; // an ownerless building earns and costs nothing
-        const int slot = owner_index_.add(cell.owner, int(i));
-        if (slot < 0)
-            book_cell(*cell.owner, cell, rates); // an owner outside the list: never in play
-        else if (cell.level >= 1 && cell.level <= MAX_LEVEL)
-            building_counts_.add(slot, index_of(*cell.facility_key), cell.level);
-        else
-            building_counts_.add_irregular(slot);
-    }
-
+    const OwnerIndex& index = census_.index();
+    const BuildingCounts& counts = census_.counts();
     for (auto& company : companies) {
         Company& owner = *company;
-        const int slot = owner_index_.slot(&owner);
-        if (slot < 0 || !building_counts_.used(slot))
+        const int slot = index.slot(&owner);
+        if (slot < 0 || !counts.used(slot))
             continue;
-        if (building_counts_.irregular(slot)) {
-            for (int i = owner_index_.first(&owner); i >= 0; i = owner_index_.next(i))
+        if (counts.irregular(slot)) {
+            for (int i = index.first(&owner); i >= 0; i = index.next(i))
                 book_cell(owner, cells_[size_t(i)], rates);
         } else {
-            book_counts(owner, slot, rates);
+            book_counts(owner, slot, rates, sizes);
         }
     }
 }
 
-void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates)
+void Game::book_foreign_cells(const MonthRateTable& rates)
 {
-    for (std::uint32_t kinds = building_counts_.kinds(slot); kinds != 0; kinds &= kinds - 1) {
+    // An owner outside the list is never in play; its buildings are booked as they stand.
+    for (const Cell& cell : cells_) {
+        if (cell.facility_key && cell.owner != nullptr && census_.index().slot(cell.owner) < 0)
+            book_cell(*cell.owner, cell, rates);
+    }
+}
+
+void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
+                       const MonthRateSizes& sizes)
+{
+    const BuildingCounts& counts = census_.counts();
+    // Summed here and booked once: the owner's fields could alias the rates.
+    Money assets = 0;
+    Money sales_sum = 0;
+    Money upkeep_sum = 0;
+    std::array<qint64, RESOURCE_COUNT> prod{};
+    std::array<qint64, RESOURCE_COUNT> cons{};
+    for (std::uint32_t kinds = counts.kinds(slot); kinds != 0; kinds &= kinds - 1) {
         const int k = std::countr_zero(kinds);
         const auto& rate = rates[size_t(k)];
         const int special = owner.specialty == FACILITY_KEYS[size_t(k)] ? 1 : 0;
         // Everything but the income is a level-1 figure times the level: book the level sum.
+        qint64 buildings = 0;
         qint64 level_sum = 0;
         Money sales = 0;
-        Money sales_size = 0;
-        Money profit_size = 0;
         for (int level = 1; level <= MAX_LEVEL; ++level) {
-            const qint64 n = building_counts_.count(slot, k, level);
-            const Money income = rate[size_t(level)].income[special];
+            const qint64 n = counts.count(slot, k, level);
+            buildings += n;
             level_sum += n * level;
-            sales += n * income;
-            sales_size += n * magnitude(income);
-            profit_size += n * magnitude(income - rate[size_t(level)].upkeep);
+            sales += n * rate[size_t(level)].income[special];
         }
         const MonthRate& one = rate[1];
         const Money upkeep = one.upkeep * level_sum;
-        owner.building_assets += one.assets * level_sum;
+        assets += one.assets * level_sum;
         for (int res = 0; res < RESOURCE_COUNT; ++res) {
-            ResourceRecord& rec = owner.res_stats[size_t(res)];
-            rec.prod += one.prod[res] * level_sum;
-            rec.cons += one.cons[res] * level_sum;
+            prod[size_t(res)] += one.prod[res] * level_sum;
+            cons[size_t(res)] += one.cons[res] * level_sum;
         }
-        owner.monthly_sales += sales;
-        owner.monthly_cost += upkeep;
+        sales_sum += sales;
+        upkeep_sum += upkeep;
         const Money profit = sales - upkeep;
 
         Money& profit_by_type = owner.current_year_profit_by_type[size_t(k)];
         Money& sales_by_type = owner.current_year_sales_by_type[size_t(k)];
-        if (stays_inside_limit(profit_by_type, profit_size)
-            && stays_inside_limit(sales_by_type, sales_size)) {
+        if (stays_inside_limit(profit_by_type, buildings * sizes.profit[size_t(k)][size_t(special)])
+            && stays_inside_limit(sales_by_type, buildings * sizes.sales[size_t(k)][size_t(special)])) {
             profit_by_type += profit;
             sales_by_type += sales;
             continue;
         }
         // Near the limit the order of the buildings matters: add them one by one, in map order.
-        for (int i = owner_index_.first(&owner); i >= 0; i = owner_index_.next(i)) {
+        const OwnerIndex& index = census_.index();
+        for (int i = index.first(&owner); i >= 0; i = index.next(i)) {
             const Cell& cell = cells_[size_t(i)];
             if (index_of(*cell.facility_key) != k)
                 continue;
@@ -111,6 +115,14 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates)
             add_capped(profit_by_type, r.income[special] - r.upkeep);
             add_capped(sales_by_type, r.income[special]);
         }
+    }
+    owner.building_assets += assets;
+    owner.monthly_sales += sales_sum;
+    owner.monthly_cost += upkeep_sum;
+    for (int res = 0; res < RESOURCE_COUNT; ++res) {
+        ResourceRecord& rec = owner.res_stats[size_t(res)];
+        rec.prod += prod[size_t(res)];
+        rec.cons += cons[size_t(res)];
     }
 }
 

@@ -59,6 +59,7 @@ void Game::generate_map()
         return p;
     }();
 
+    census_.touch_all();
     cells_.assign(size_t(ROWS * COLS), Cell{});
     for (int r = 0; r < ROWS; ++r) {
         for (int c = 0; c < COLS; ++c) {

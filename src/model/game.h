@@ -1,12 +1,11 @@
 #pragma once
 
-#include "model/building_counts.h"
 #include "model/catalogue.h"
 #include "model/cell.h"
 #include "model/company.h"
+#include "model/facility_census.h"
 #include "model/money.h"
 #include "model/month_rate.h"
-#include "model/owner_index.h"
 #include "model/random.h"
 
 #include <QObject>
@@ -59,9 +58,18 @@ public:
     bool is_perfect_clear = false;
 
 
-    Cell& cell(int x, int y) { return cells_[size_t(x * COLS + y)]; }
+    // Writable cells are marked for the next month's count.
+    Cell& cell(int x, int y)
+    {
+        census_.touch(x * COLS + y);
+        return cells_[size_t(x * COLS + y)];
+    }
     const Cell& cell(int x, int y) const { return cells_[size_t(x * COLS + y)]; }
-    std::vector<Cell>& cells() { return cells_; }
+    std::vector<Cell>& cells()
+    {
+        census_.touch_all();
+        return cells_;
+    }
     const std::vector<Cell>& cells() const { return cells_; }
 
     Random& random() { return *random_; }
@@ -156,7 +164,9 @@ private:
 
     // The facility pass books each owner's counted buildings, or cell by cell where a
     // level lies outside the catalogue.
-    void book_counts(Company& owner, int slot, const MonthRateTable& rates);
+    void book_counts(Company& owner, int slot, const MonthRateTable& rates,
+                     const MonthRateSizes& sizes);
+    void book_foreign_cells(const MonthRateTable& rates);
     void book_cell(Company& owner, const Cell& cell, const MonthRateTable& rates);
 
     // Settlement of one company: trade, profit, distress, valuation, its turn.
@@ -174,9 +184,9 @@ private:
 
     std::unique_ptr<Random> random_;
     std::vector<Cell> cells_;
-    // Each company's cells as booked by this month's facility pass; valid only inside
-    // process_month, where no company gains a cell before its own turn.
-    OwnerIndex owner_index_;
-    BuildingCounts building_counts_; // reused: the facility pass's counts
+    // Each company's cells and building counts as booked by this month's facility pass;
+    // the cells are valid only inside process_month, where no company gains a cell before
+    // its own turn.
+    FacilityCensus census_;
     std::vector<int> upgradable_; // reused: the upgrade list of one turn
 };

@@ -1,7 +1,11 @@
 #include "model/month_rate.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double SPECIALTY_BONUS = 1.1;
+
+Money magnitude(Money amount) { return amount < 0 ? -amount : amount; }
 }
 
 MonthRate month_rate(const FacilityRecord& facility, int level, double economy_factor)
@@ -27,4 +31,20 @@ MonthRateTable month_rates(double economy_factor)
             table[size_t(k)][size_t(level)] = month_rate(FACILITY_DATA[size_t(k)], level, economy_factor);
     }
     return table;
+}
+
+MonthRateSizes month_rate_sizes(const MonthRateTable& rates)
+{
+    MonthRateSizes sizes;
+    for (size_t k = 0; k < size_t(FACILITY_COUNT); ++k) {
+        for (size_t special = 0; special < 2; ++special) {
+            for (int level = 1; level <= MAX_LEVEL; ++level) {
+                const MonthRate& r = rates[k][size_t(level)];
+                sizes.sales[k][special] = std::max(sizes.sales[k][special], magnitude(r.income[special]));
+                sizes.profit[k][special] =
+                    std::max(sizes.profit[k][special], magnitude(r.income[special] - r.upkeep));
+            }
+        }
+    }
+    return sizes;
 }

@@ -22,3 +22,13 @@ MonthRate month_rate(const FacilityRecord& facility, int level, double economy_f
 using MonthRateTable = std::array<std::array<MonthRate, MAX_LEVEL + 1>, FACILITY_COUNT>;
 
 MonthRateTable month_rates(double economy_factor);
+
+// The largest sales and the largest profit or loss of one building of each kind at any
+// catalogue level, without and with the specialty bonus: a count of buildings times these
+// bounds how far the count can move a sum.
+struct MonthRateSizes {
+    std::array<std::array<Money, 2>, FACILITY_COUNT> sales{};
+    std::array<std::array<Money, 2>, FACILITY_COUNT> profit{};
+};
+
+MonthRateSizes month_rate_sizes(const MonthRateTable& rates);

@@ -109,7 +109,7 @@ void Game::settle_companies()
         if (!c.is_bankrupt)
             settle(c);
     }
-    owner_index_.invalidate();
+    census_.close_month();
 }
 
 void Game::settle(Company& company)

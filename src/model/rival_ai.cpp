@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr double UPGRADE_CHANCE = 0.3;
@@ -61,7 +62,9 @@ bool Game::try_upgrade(Company& company)
     collect_upgradable(company);
     if (upgradable_.empty())
         return false;
-    Cell& cell = cells_[size_t(random_->choice(upgradable_))];
+    const int chosen = random_->choice(upgradable_);
+    census_.touch(chosen);
+    Cell& cell = cells_[size_t(chosen)];
     const Money price = money_trunc(double(facility(*cell.facility_key).cost)
                                     * double(cell.level + 1) * UPGRADE_PRICE_RATE);
     if (company.cash <= price)
@@ -78,10 +81,11 @@ void Game::collect_upgradable(const Company& company)
     auto upgradable = [&company](const Cell& cell) {
         return cell.owner == &company && cell.facility_key && cell.level < MAX_LEVEL;
     };
-    if (owner_index_.valid() && owner_index_.knows(&company)) {
+    const OwnerIndex& index = census_.index();
+    if (index.valid() && index.knows(&company)) {
         // Only this company's cells, still in map order; filtered again because other
         // cells may have changed since the facility pass.
-        for (int i = owner_index_.first(&company); i >= 0; i = owner_index_.next(i)) {
+        for (int i = index.first(&company); i >= 0; i = index.next(i)) {
             if (upgradable(cells_[size_t(i)]))
                 upgradable_.push_back(i);
         }
@@ -124,7 +128,7 @@ void Game::build_for_need(Company& company, FacilityKey target)
     for (int attempt = 0; attempt < NEED_TRIES; ++attempt) {
         const int x = int(random_->integer(0, ROWS - 1));
         const int y = int(random_->integer(0, COLS - 1));
-        if (cell(x, y).has_facility() || !can_place(target, x, y))
+        if (std::as_const(*this).cell(x, y).has_facility() || !can_place(target, x, y))
             continue;
         build(company, x, y, target, price);
         return;
@@ -137,7 +141,7 @@ void Game::build_at_random(Company& company)
     for (int attempt = 0; attempt < RANDOM_TRIES; ++attempt) {
         const int x = int(random_->integer(0, ROWS - 1));
         const int y = int(random_->integer(0, COLS - 1));
-        const Cell& tile = cell(x, y);
+        const Cell& tile = std::as_const(*this).cell(x, y);
         if (tile.has_facility())
             continue;
         const std::vector<FacilityKey>& candidates = table.on[int(tile.terrain)];

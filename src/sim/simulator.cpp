@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -167,28 +168,28 @@ void Simulator::append_csv_row(QByteArray& rows) const
 {
     // Written straight into the output bytes: a long run makes one row a month with three
     // numbers for every company, and strings for each would cost more than the month.
-    // The row is put together in a buffer of its own and appended once.
-    std::string row;
-    row.reserve(32 + game_->companies.size() * 3 * 21);
-    auto number = [&row](qint64 value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        row.append(digits, size_t(end - digits));
-    };
-    number(game_->year);
-    row += ',';
-    number(game_->month);
-    row += ',';
     const QByteArray economy = QByteArray::number(game_->economy_factor, 'g', 17);
-    row.append(economy.constData(), size_t(economy.size()));
+    constexpr qsizetype NUMBER_BYTES = 21; // a comma and at most 20 characters of a qint64
+    const qsizetype start = rows.size();
+    rows.resize(start + 2 * NUMBER_BYTES + economy.size() + 1
+                + qsizetype(game_->companies.size()) * 3 * NUMBER_BYTES);
+    char* const first = rows.data();
+    char* at = first + start;
+    char* const end = first + rows.size();
+    auto number = [&at, end](qint64 value) { at = std::to_chars(at, end, value).ptr; };
+    number(game_->year);
+    *at++ = ',';
+    number(game_->month);
+    *at++ = ',';
+    at = std::copy(economy.cbegin(), economy.cend(), at);
     for (const auto& c : game_->companies) {
         for (const Money value : {c->cash, c->total_assets, c->stock_price}) {
-            row += ',';
+            *at++ = ',';
             number(value);
         }
     }
-    row += '\n';
-    rows.append(row.data(), qsizetype(row.size()));
+    *at++ = '\n';
+    rows.truncate(at - first);
 }
 
 QString Simulator::log_html() const
@@ -239,10 +240,11 @@ int Simulator::run(QTextStream& out, QTextStream& err)
         csv->open();
     }
     QByteArray rows;
+    rows.reserve(2 * CSV_CHUNK_BYTES);
     auto write_rows = [&] {
         if (csv && !rows.isEmpty())
             csv->write(rows);
-        rows.clear();
+        rows.truncate(0); // keeps its capacity for the next rows
         return !csv || csv->error().isEmpty();
     };
     size_t next = 0;
