@@ -45,7 +45,8 @@ private:
         return distant ^ (y >> 1) ^ ((quint64(0) - (y & 1)) & MATRIX);
     }
 
-    void refill()
+    // Out of line: once in 312 draws, and the draw itself stays small.
+    [[gnu::noinline]] void refill()
     {
         int k = 0;
         for (; k < N - M; ++k)

@@ -32,6 +32,11 @@ double Random::real(double a, double b)
     return a + (b - a) * real01();
 }
 
+void Random::make_range(UniformRange& range, quint64 n)
+{
+    range = UniformRange(n);
+}
+
 qint64 Random::integer(qint64 lo, qint64 hi)
 {
     // A one-value range draws too: which operations draw is part of the rules, whatever
@@ -43,7 +48,7 @@ qint64 Random::integer(qint64 lo, qint64 hi)
         return qint64(next());
     UniformRange& range = ranges_[size_t(n % ranges_.size())];
     if (range.size() != n)
-        range = UniformRange(n);
+        make_range(range, n);
     // Reject the low remainder so every value is equally likely.
     quint64 x = next();
     while (x < range.threshold())

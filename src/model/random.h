@@ -40,6 +40,9 @@ protected:
     quint64 next();
 
 private:
+    // Out of line, so that a draw from a kept range saves and restores few registers.
+    [[gnu::noinline]] static void make_range(UniformRange& range, quint64 n);
+
     quint64 seed_ = 0;
     MersenneTwister64 engine_;
     // The last few range sizes drawn from, by their low bits: a rival's turn draws from
