@@ -22,8 +22,12 @@ ChartCanvas::ChartCanvas(QSize size_hint, QWidget* parent)
     QChart* c = chart();
     c->setTitleFont(chart_font(TITLE_POINTS));
     c->legend()->setFont(chart_font(TICK_POINTS));
-    // The chart fills the widget edge to edge.
+    // The chart fills the widget edge to edge, on the view's own white: the chart's background
+    // item fills the same square pixel by pixel as a smoothed path, a costly pass at every
+    // repaint.
     c->setBackgroundRoundness(0);
+    c->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
     c->layout()->setContentsMargins(0, 0, 0, 0);
     c->setMargins(QMargins(MARGIN, MARGIN, MARGIN, MARGIN));
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGraphicsWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
 
@@ -216,22 +217,49 @@ void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(Qt::white, 1));
-    // Qt's angles run counter-clockwise from three o'clock, in sixteenths of a degree.
-    qreal start = 90;
-    for (size_t i = 0; i < slices_.size(); ++i) {
+    // Neighbours of one colour are filled as one piece, as every fill costs a pass along its
+    // whole outline and a pie of holdings is mostly of one company's colour. The white edges
+    // every slice has, radii and rim, follow over all the fills.
+    painter->setPen(Qt::NoPen);
+    const QPointF centre = round.center();
+    const qreal radius = round.width() / 2;
+    QList<QLineF> edges;
+    edges.reserve(qsizetype(slices_.size()));
+    qreal start = 90; // counter-clockwise from three o'clock, in degrees, as Qt draws arcs
+    for (size_t i = 0; i < slices_.size();) {
+        qreal run = 0;
+        size_t next = i;
+        for (; next < slices_.size() && slices_[next].color == slices_[i].color; ++next) {
+            const qreal angle = qDegreesToRadians(start + run);
+            edges.append(QLineF(centre, centre + radius * QPointF(std::cos(angle), -std::sin(angle))));
+            run += span[next];
+        }
+        QPainterPath piece(centre);
+        piece.arcTo(round, start, run);
+        piece.closeSubpath();
         painter->setBrush(QColor(slices_[i].color));
-        painter->drawPie(round, qRound(start * 16), qRound(span[i] * 16));
-        start += span[i];
+        painter->drawPath(piece);
+        start += run;
+        i = next;
     }
+    painter->setBrush(Qt::NoBrush);
+    // Each edge is outlined by both its slices, so a little wider than the rim's single line.
+    painter->setPen(QPen(Qt::white, 1.25));
+    painter->drawLines(edges);
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawEllipse(round);
 
+    // The leader lines end short of the names, so they may all go first.
+    painter->setPen(QPen(QColor(0x75, 0x75, 0x75), 1));
+    for (const Placement& p : places) {
+        const bool left = p.name.right() < centre.x();
+        const QPointF leader[] = {p.edge, p.elbow,
+                                  QPointF(left ? p.name.right() + 2 : p.name.left() - 2, p.elbow.y())};
+        painter->drawPolyline(leader, 3);
+    }
+    painter->setPen(Qt::black);
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Placement& p = places[i];
-        const bool left = p.name.right() < round.center().x();
-        const QPointF end(left ? p.name.right() + 2 : p.name.left() - 2, p.elbow.y());
-        painter->setPen(QPen(QColor(0x75, 0x75, 0x75), 1));
-        painter->drawPolyline(QList<QPointF>{p.edge, p.elbow, end});
-        painter->setPen(Qt::black);
         painter->drawStaticText(p.name.topLeft(),
                                 p.share.isEmpty() ? labels_[i].name_and_share : labels_[i].name);
         if (!p.share.isEmpty())

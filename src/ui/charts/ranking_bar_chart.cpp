@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QCursor>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
 
@@ -30,6 +31,19 @@ QStringList distinct(const QStringList& names)
     }
     return out;
 }
+
+// The axis's private half, which tells the chart of a new range. Renaming an end row moves
+// the range by name only, the rows stay where they were, yet the chart lays the axis out on
+// the spot for it and then again for the new names. Null when the half is not as expected.
+struct AxisRange : QBarCategoryAxis {
+    static QObject* notifier(QBarCategoryAxis* axis)
+    {
+        auto* half = reinterpret_cast<QObject*>((axis->*(&AxisRange::d_ptr)).data());
+        return half != nullptr && qstrcmp(half->metaObject()->className(), "QBarCategoryAxisPrivate") == 0
+                   ? half
+                   : nullptr;
+    }
+};
 }
 
 int RankingBarChart::height_for_names(qsizetype count) const
@@ -170,6 +184,19 @@ void RankingBarChart::rename_categories(const QStringList& names)
         if (shown[row] != names[row])
             pending.push_back(row);
     }
+    {
+        // An end row's rename changes the range only by name; held quiet, the axis waits
+        // for the chart's layout, which draws the new names anyway.
+        const QSignalBlocker quiet(AxisRange::notifier(names_));
+        rename_rows(shown, names, pending);
+    }
+    if (names_->categories() != names)
+        names_->setCategories(names); // a name the axis would not take
+}
+
+void RankingBarChart::rename_rows(QStringList& shown, const QStringList& names,
+                                  std::vector<qsizetype>& pending)
+{
     int parked = 0;
     // Each round settles a row or parks one, so twice the rows is more than enough.
     for (qsizetype round = 0; !pending.empty() && round < 2 * names.size(); ++round) {
@@ -184,7 +211,7 @@ void RankingBarChart::rename_categories(const QStringList& names)
             pending.erase(free);
         } else {
             // Every wanted name is taken: a cycle of moves. Park a row off the axis's ends
-            // when there is one, as an end row's rename lays the axis out on the spot.
+            // when there is one, as an end row's rename may lay the axis out on the spot.
             const auto middle = std::find_if(pending.begin(), pending.end(), [&](qsizetype r) {
                 return r != 0 && r != names.size() - 1;
             });
@@ -194,6 +221,4 @@ void RankingBarChart::rename_categories(const QStringList& names)
         names_->replace(shown[row], name);
         shown[row] = name;
     }
-    if (names_->categories() != names)
-        names_->setCategories(names); // a name the axis would not take
 }

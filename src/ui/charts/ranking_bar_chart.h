@@ -34,6 +34,8 @@ private:
     void set_names();
     // Makes the axis hold `names`, distinct, changing as little of it as it can.
     void rename_categories(const QStringList& names);
+    // Renames the `pending` rows of `shown` one by one until they read `names`.
+    void rename_rows(QStringList& shown, const QStringList& names, std::vector<qsizetype>& pending);
     // The last tick's label stands centred on the plot's right edge, and the chart keeps
     // no room for its right half by itself.
     void keep_room_for_last_tick();
