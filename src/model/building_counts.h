@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,11 +37,24 @@ public:
         int* irregular_;
     };
 
-    // Starts a new count for `slot_count` owners.
+    // What an owner's counted buildings book whatever the economy: worth, upkeep and
+    // resources are a level-1 figure times the level.
+    struct Totals {
+        Money assets = 0;
+        Money upkeep = 0;
+        std::array<qint64, RESOURCE_COUNT> prod{};
+        std::array<qint64, RESOURCE_COUNT> cons{};
+        bool operator==(const Totals&) const = default;
+    };
+
+    // Starts a new count for `slot_count` owners; add through the tally, then call
+    // end() for the totals.
     Tally begin(size_t slot_count);
-    Tally tally() { return Tally(counts_.data(), kinds_.data(), irregular_.data()); }
-    // Takes back one building counted before.
+    void end();
+    // One building more or less, totals included.
+    void add(int slot, int kind, int level);
     void remove(int slot, int kind, int level);
+    void add_irregular(int slot) { ++irregular_[size_t(slot)]; }
     void remove_irregular(int slot) { --irregular_[size_t(slot)]; }
 
     bool operator==(const BuildingCounts&) const = default;
@@ -53,6 +67,7 @@ public:
     {
         return counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
     }
+    const Totals& totals(int slot) const { return totals_[size_t(slot)]; }
 
 private:
     static_assert(FACILITY_COUNT <= 32, "one bit per kind");
@@ -62,4 +77,8 @@ private:
     // An int, not a char: a char store may alias anything, and the counting loop would
     // reload every vector's storage after it.
     std::vector<int> irregular_;
+    std::vector<Totals> totals_; // of the regular buildings
+
+    Tally tally() { return Tally(counts_.data(), kinds_.data(), irregular_.data()); }
+    void add_to_totals(int slot, int kind, qint64 level_change);
 };

@@ -66,17 +66,13 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
                        const MonthRateSizes& sizes)
 {
     const BuildingCounts& counts = census_.counts();
-    // Summed here and booked once: the owner's fields could alias the rates.
-    Money assets = 0;
     Money sales_sum = 0;
-    Money upkeep_sum = 0;
-    std::array<qint64, RESOURCE_COUNT> prod{};
-    std::array<qint64, RESOURCE_COUNT> cons{};
     for (std::uint32_t kinds = counts.kinds(slot); kinds != 0; kinds &= kinds - 1) {
         const int k = std::countr_zero(kinds);
         const auto& rate = rates[size_t(k)];
         const int special = owner.specialty == FACILITY_KEYS[size_t(k)] ? 1 : 0;
-        // Everything but the income is a level-1 figure times the level: book the level sum.
+        // Only the income depends on the month (and is truncated per level); the rest
+        // comes from the counts' totals.
         qint64 buildings = 0;
         qint64 level_sum = 0;
         Money sales = 0;
@@ -86,15 +82,8 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
             level_sum += n * level;
             sales += n * rate[size_t(level)].income[special];
         }
-        const MonthRate& one = rate[1];
-        const Money upkeep = one.upkeep * level_sum;
-        assets += one.assets * level_sum;
-        for (int res = 0; res < RESOURCE_COUNT; ++res) {
-            prod[size_t(res)] += one.prod[res] * level_sum;
-            cons[size_t(res)] += one.cons[res] * level_sum;
-        }
+        const Money upkeep = rate[1].upkeep * level_sum;
         sales_sum += sales;
-        upkeep_sum += upkeep;
         const Money profit = sales - upkeep;
 
         Money& profit_by_type = owner.current_year_profit_by_type[size_t(k)];
@@ -116,13 +105,14 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
             add_capped(sales_by_type, r.income[special]);
         }
     }
-    owner.building_assets += assets;
+    const BuildingCounts::Totals& totals = counts.totals(slot);
+    owner.building_assets += totals.assets;
     owner.monthly_sales += sales_sum;
-    owner.monthly_cost += upkeep_sum;
+    owner.monthly_cost += totals.upkeep;
     for (int res = 0; res < RESOURCE_COUNT; ++res) {
         ResourceRecord& rec = owner.res_stats[size_t(res)];
-        rec.prod += prod[size_t(res)];
-        rec.cons += cons[size_t(res)];
+        rec.prod += totals.prod[size_t(res)];
+        rec.cons += totals.cons[size_t(res)];
     }
 }
 

@@ -71,6 +71,7 @@ void FacilityCensus::count_all(const std::vector<std::unique_ptr<Company>>& comp
         }
     }
     index_.end();
+    counts_.end();
     all_touched_ = false;
     touched_.assign(cells.size(), 0);
     touched_list_.clear();
@@ -97,9 +98,9 @@ void FacilityCensus::add(int cell, const Entry& entry, int sign)
     if (sign > 0) {
         index_.insert(entry.slot, cell);
         if (entry.level == 0)
-            counts_.tally().add_irregular(entry.slot);
+            counts_.add_irregular(entry.slot);
         else
-            counts_.tally().add(entry.slot, entry.kind, entry.level);
+            counts_.add(entry.slot, entry.kind, entry.level);
     } else {
         index_.remove(entry.slot, cell);
         if (entry.level == 0)

@@ -64,6 +64,9 @@ void expect_same(const FacilityCensus& kept, const FacilityCensus& fresh)
         QCOMPARE(chain(kept.index(), slot), chain(fresh.index(), slot));
         QCOMPARE(a.kinds(slot), b.kinds(slot));
         QCOMPARE(a.irregular(slot), b.irregular(slot));
+        QCOMPARE(a.totals(slot).assets, b.totals(slot).assets);
+        QCOMPARE(a.totals(slot).upkeep, b.totals(slot).upkeep);
+        QVERIFY(a.totals(slot) == b.totals(slot));
         for (int kind = 0; kind < FACILITY_COUNT; ++kind) {
             for (int level = 1; level <= MAX_LEVEL; ++level)
                 QCOMPARE(a.count(slot, kind, level), b.count(slot, kind, level));
