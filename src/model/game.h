@@ -58,7 +58,8 @@ public:
     bool is_perfect_clear = false;
 
 
-    // Writable cells are marked for the next month's count.
+    // A writable cell is marked for the next month's count: write through the reference
+    // at once, never keep it past a month. The whole map is marked the same way.
     Cell& cell(int x, int y)
     {
         census_.touch(x * COLS + y);
