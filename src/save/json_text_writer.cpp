@@ -2,9 +2,13 @@
 
 #include <QLocale>
 #include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
+// Indents up to this deep are put together on the stack.
+constexpr qsizetype INDENT_BYTES = 64;
 
 // The units a JSON string cannot hold as they are: quotes, backslashes and control
 // characters, and a surrogate without its partner, which has no UTF-8 form at all.
@@ -27,16 +31,25 @@ void append_escape(QByteArray& out, char16_t unit)
     out += hex[unit & 0xF];
 }
 
-// Valid UTF-16, converted by Qt straight into the output (at most three bytes a unit).
+// Valid UTF-16 into the output as UTF-8 (at most three bytes a unit): a leading ASCII
+// run byte for byte, the rest by Qt.
 void append_utf8(QByteArray& out, QStringView run)
 {
     if (run.isEmpty())
         return;
     const qsizetype start = out.size();
     out.resize(start + run.size() * 3);
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    char* const end = encoder.appendToBuffer(out.data() + start, run);
-    out.truncate(end - out.constData());
+    char* at = out.data() + start;
+    qsizetype i = 0;
+    for (; i < run.size() && run[i].unicode() < 0x80; ++i)
+        *at++ = char(run[i].unicode());
+    if (i < run.size()) {
+        // Stateless, so one encoder serves every run.
+        static thread_local QStringEncoder encoder(QStringConverter::Utf8,
+                                                  QStringConverter::Flag::Stateless);
+        at = encoder.appendToBuffer(at, run.sliced(i));
+    }
+    out.truncate(at - out.constData());
 }
 
 // A JSON string: the runs between escapes go to UTF-8 whole, so a long plain text (the
@@ -74,11 +87,23 @@ void JsonTextWriter::next_value()
     if (levels_.empty())
         return;
     Level& level = levels_.back();
-    if (level.count > 0)
-        out_ += level.one_line ? ", " : ",";
-    if (!level.one_line) {
-        out_ += '\n';
-        out_.append(qsizetype(levels_.size()) * 4, ' ');
+    const qsizetype indent = qsizetype(levels_.size()) * 4;
+    if (!level.one_line && indent <= INDENT_BYTES) {
+        // The separator and the next line's indent, put together and appended once.
+        char gap[INDENT_BYTES + 2];
+        qsizetype n = 0;
+        if (level.count > 0)
+            gap[n++] = ',';
+        gap[n++] = '\n';
+        std::memset(gap + n, ' ', size_t(indent));
+        out_.append(gap, n + indent);
+    } else {
+        if (level.count > 0)
+            out_ += level.one_line ? ", " : ",";
+        if (!level.one_line) {
+            out_ += '\n';
+            out_.append(indent, ' ');
+        }
     }
     ++level.count;
 }
@@ -126,9 +151,14 @@ void JsonTextWriter::key(const char* name)
 {
     next_value();
     // Keys are the record's own plain ASCII names.
-    out_ += '"';
-    out_ += name;
-    out_ += "\": ";
+    const qsizetype length = qsizetype(std::strlen(name));
+    const qsizetype start = out_.size();
+    out_.resize(start + length + 4);
+    char* at = out_.data() + start;
+    *at++ = '"';
+    std::memcpy(at, name, size_t(length));
+    at += length;
+    std::memcpy(at, "\": ", 3);
     after_key_ = true;
 }
 

@@ -35,6 +35,7 @@ private slots:
     void a_text_is_written_as_these_bytes_and_read_back_as_it_was_data();
     void a_text_is_written_as_these_bytes_and_read_back_as_it_was();
     void cells_and_pairs_keep_to_one_line_and_the_rest_is_indented();
+    void deep_nesting_is_indented_four_spaces_a_level();
 };
 
 void TestJsonTextWriter::a_text_is_written_as_these_bytes_and_read_back_as_it_was_data()
@@ -56,6 +57,8 @@ void TestJsonTextWriter::a_text_is_written_as_these_bytes_and_read_back_as_it_wa
     QTest::newRow("the edges of two- and three-byte UTF-8")
         << QString(QChar(char16_t(0x80))) + QChar(char16_t(0x7ff)) + QChar(char16_t(0x800)) + QChar(char16_t(0xffff))
         << QByteArray("\"\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\"");
+    QTest::newRow("ASCII, then Japanese, then ASCII") << u"Velk帝都 2025"_s
+                                                       << QByteArray("\"Velk帝都 2025\"");
     QTest::newRow("emoji as surrogate pairs") << u"🚀😀"_s << QByteArray(R"("🚀😀")");
     QTest::newRow("the last code point") << u"\U0010FFFF"_s << QByteArray("\"\xf4\x8f\xbf\xbf\"");
     QTest::newRow("a lone high surrogate at the start") << QString(HIGH) + u"x"_s << QByteArray(R"("\ud83dx")");
@@ -156,6 +159,31 @@ void TestJsonTextWriter::cells_and_pairs_keep_to_one_line_and_the_rest_is_indent
     "empty": [],
     "none": {}
 })"));
+}
+
+// Past the depth the writer puts together on the stack, the indent goes on growing.
+void TestJsonTextWriter::deep_nesting_is_indented_four_spaces_a_level()
+{
+    constexpr int DEPTH = 24;
+    QByteArray out;
+    JsonTextWriter json(out);
+    for (int i = 0; i < DEPTH; ++i)
+        json.begin_array();
+    json.value(7);
+    json.value(8);
+    for (int i = 0; i < DEPTH; ++i)
+        json.end_array();
+
+    QByteArray expected;
+    for (int i = 0; i < DEPTH; ++i)
+        expected += '[' + ('\n' + QByteArray((i + 1) * 4, ' '));
+    expected += "7," + ('\n' + QByteArray(DEPTH * 4, ' ')) + '8';
+    for (int i = DEPTH - 1; i >= 0; --i)
+        expected += '\n' + QByteArray(i * 4, ' ') + ']';
+    QCOMPARE(out, expected);
+    QJsonParseError error;
+    QJsonDocument::fromJson(out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
 }
 
 QTEST_GUILESS_MAIN(TestJsonTextWriter)
