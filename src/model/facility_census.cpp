@@ -11,7 +11,7 @@ FacilityCensus::Entry FacilityCensus::entry_of(const Cell& cell) const
     const int slot = index_.slot(cell.owner);
     if (slot < 0)
         return {FOREIGN, 0, 0};
-    const bool regular = unsigned(cell.level - 1) < unsigned(MAX_LEVEL);
+    const bool regular = unsigned(cell.level) - 1u < unsigned(MAX_LEVEL);
     return {slot, index_of(*cell.facility_key), regular ? cell.level : 0};
 }
 
@@ -62,7 +62,7 @@ void FacilityCensus::count_all(const std::vector<std::unique_ptr<Company>>& comp
         if (slot < 0) {
             entry = {FOREIGN, 0, 0};
             ++foreign_cells_;
-        } else if (unsigned(cell.level - 1) < unsigned(MAX_LEVEL)) {
+        } else if (unsigned(cell.level) - 1u < unsigned(MAX_LEVEL)) {
             entry = {slot, kind, cell.level};
             counts.add(slot, kind, cell.level);
         } else {
