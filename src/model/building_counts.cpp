@@ -1,5 +1,7 @@
 #include "model/building_counts.h"
 
+#include "model/month_rate.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -25,19 +27,17 @@ BuildingCounts::Tally BuildingCounts::begin(size_t slot_count)
 }
 
 namespace {
-// What one level-1 building of each kind books, whatever the economy.
+// What one level-1 building of each kind books, whatever the economy: the month's own rate.
 const std::array<BuildingCounts::Totals, FACILITY_COUNT>& level_one()
 {
     static const auto table = [] {
         std::array<BuildingCounts::Totals, FACILITY_COUNT> out{};
         for (size_t k = 0; k < size_t(FACILITY_COUNT); ++k) {
-            const FacilityRecord& f = FACILITY_DATA[k];
-            out[k].assets = f.cost;
-            out[k].upkeep = f.maintenance;
-            for (int res = 0; res < RESOURCE_COUNT; ++res) {
-                const qint64 v = f.resource(Resource(res));
-                (v > 0 ? out[k].prod : out[k].cons)[size_t(res)] = v > 0 ? v : -v;
-            }
+            const MonthRate r = month_rate(FACILITY_DATA[k], 1, 1.0);
+            out[k].assets = r.assets;
+            out[k].upkeep = r.upkeep;
+            std::copy(std::begin(r.prod), std::end(r.prod), out[k].prod.begin());
+            std::copy(std::begin(r.cons), std::end(r.cons), out[k].cons.begin());
         }
         return out;
     }();

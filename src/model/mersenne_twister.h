@@ -45,7 +45,7 @@ private:
         return distant ^ (y >> 1) ^ ((quint64(0) - (y & 1)) & MATRIX);
     }
 
-    // Out of line: once in 312 draws, and the draw itself stays small.
+    // Out of line: once in 312 draws, and it keeps the draw itself short.
     [[gnu::noinline]] void refill()
     {
         int k = 0;

@@ -1,11 +1,10 @@
 #include "model/month_rate.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr double SPECIALTY_BONUS = 1.1;
-
-Money magnitude(Money amount) { return amount < 0 ? -amount : amount; }
 }
 
 MonthRate month_rate(const FacilityRecord& facility, int level, double economy_factor)
@@ -40,9 +39,9 @@ MonthRateSizes month_rate_sizes(const MonthRateTable& rates)
         for (size_t special = 0; special < 2; ++special) {
             for (int level = 1; level <= MAX_LEVEL; ++level) {
                 const MonthRate& r = rates[k][size_t(level)];
-                sizes.sales[k][special] = std::max(sizes.sales[k][special], magnitude(r.income[special]));
+                sizes.sales[k][special] = std::max(sizes.sales[k][special], std::abs(r.income[special]));
                 sizes.profit[k][special] =
-                    std::max(sizes.profit[k][special], magnitude(r.income[special] - r.upkeep));
+                    std::max(sizes.profit[k][special], std::abs(r.income[special] - r.upkeep));
             }
         }
     }

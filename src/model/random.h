@@ -40,7 +40,7 @@ protected:
     quint64 next();
 
 private:
-    // Out of line, so that a draw from a kept range saves and restores few registers.
+    // Out of line: rare, and it keeps a draw from a kept range short.
     [[gnu::noinline]] static void make_range(UniformRange& range, quint64 n);
 
     quint64 seed_ = 0;

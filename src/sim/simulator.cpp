@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
