@@ -180,7 +180,8 @@ private:
     std::optional<FacilityKey> needed_facility(Company& company);
     void build_for_need(Company& company, FacilityKey target);
     void build_at_random(Company& company);
-    void collect_upgradable(const Company& company);
+    // Fills upgradable_ from its start and returns how many; what lies beyond is stale.
+    int collect_upgradable(const Company& company);
     void build(Company& company, int x, int y, FacilityKey key, Money price);
 
     std::unique_ptr<Random> random_;
@@ -189,5 +190,5 @@ private:
     // the cells are valid only inside process_month, where no company gains a cell before
     // its own turn.
     FacilityCensus census_;
-    std::vector<int> upgradable_; // reused: the upgrade list of one turn
+    std::vector<int> upgradable_; // reused, map-sized: the upgrade list of one turn
 };

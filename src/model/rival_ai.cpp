@@ -59,10 +59,11 @@ bool Game::try_upgrade(Company& company)
 {
     if (random_->real01() >= UPGRADE_CHANCE)
         return false;
-    collect_upgradable(company);
-    if (upgradable_.empty())
+    const int count = collect_upgradable(company);
+    if (count == 0)
         return false;
-    const int chosen = random_->choice(upgradable_);
+    // The same draw as a choice from a list of `count`.
+    const int chosen = upgradable_[size_t(random_->integer(0, count - 1))];
     census_.touch(chosen);
     Cell& cell = cells_[size_t(chosen)];
     const Money price = money_trunc(double(facility(*cell.facility_key).cost)
@@ -75,38 +76,47 @@ bool Game::try_upgrade(Company& company)
     return true;
 }
 
-void Game::collect_upgradable(const Company& company)
+int Game::collect_upgradable(const Company& company)
 {
-    upgradable_.clear();
+    // Room for the whole map, written through a plain pointer: a push_back would reload the
+    // chain and the map after every cell.
+    if (upgradable_.size() < cells_.size())
+        upgradable_.resize(cells_.size());
+    int* const first = upgradable_.data();
+    int* out = first;
+    const Cell* const map = cells_.data();
     auto upgradable = [&company](const Cell& cell) {
         return cell.owner == &company && cell.facility_key && cell.level < MAX_LEVEL;
     };
     const OwnerIndex& index = census_.index();
-    if (index.valid() && index.knows(&company)) {
-        // Only this company's cells, still in map order; filtered again because other
-        // cells may have changed since the facility pass.
-        for (int i = index.first(&company); i >= 0; i = index.next(i)) {
-            if (upgradable(cells_[size_t(i)]))
-                upgradable_.push_back(i);
-        }
-#ifndef NDEBUG
-        // Debug builds check the index against the whole map and trust the map.
-        std::vector<int> scanned;
+    if (!index.valid() || !index.knows(&company)) {
         for (size_t i = 0; i < cells_.size(); ++i) {
-            if (upgradable(cells_[i]))
-                scanned.push_back(int(i));
+            if (upgradable(map[i]))
+                *out++ = int(i);
         }
-        if (scanned != upgradable_) {
-            qWarning("owner index disagrees with the map for %s", qUtf8Printable(company.name));
-            upgradable_ = scanned;
-        }
-#endif
-        return;
+        return int(out - first);
     }
+    // Only this company's cells, still in map order; filtered again because other cells
+    // may have changed since the facility pass.
+    for (int i = index.first(&company); i >= 0; i = index.next(i)) {
+        if (upgradable(map[size_t(i)]))
+            *out++ = i;
+    }
+    const int count = int(out - first);
+#ifndef NDEBUG
+    // Debug builds check the index against the whole map and trust the map.
+    std::vector<int> scanned;
     for (size_t i = 0; i < cells_.size(); ++i) {
-        if (upgradable(cells_[i]))
-            upgradable_.push_back(int(i));
+        if (upgradable(map[i]))
+            scanned.push_back(int(i));
     }
+    if (!std::equal(scanned.begin(), scanned.end(), first, out)) {
+        qWarning("owner index disagrees with the map for %s", qUtf8Printable(company.name));
+        std::copy(scanned.begin(), scanned.end(), first);
+        return int(scanned.size());
+    }
+#endif
+    return count;
 }
 
 std::optional<FacilityKey> Game::needed_facility(Company& company)

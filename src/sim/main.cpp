@@ -1,15 +1,18 @@
 #include "sim/sim_command.h"
 
-#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
+// No QCoreApplication: the simulator runs no event loop and finds no files beside itself,
+// and its start-up (an event dispatcher, the C locale's set-up) is a tenth of a short run.
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     return run_sim_command(arguments, out, err);
 }

@@ -1,5 +1,7 @@
 #include "sim/simulator.h"
 
+#include "sim/decimal_text.h"
+
 #include "model/game.h"
 #include "session/game_session.h"
 #include "actions/action_flow.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <charconv>
 
 using namespace Qt::StringLiterals;
 
@@ -168,14 +169,13 @@ void Simulator::append_csv_row(QByteArray& rows) const
     // Written straight into the output bytes: a long run makes one row a month with three
     // numbers for every company, and strings for each would cost more than the month.
     const QByteArray economy = QByteArray::number(game_->economy_factor, 'g', 17);
-    constexpr qsizetype NUMBER_BYTES = 21; // a comma and at most 20 characters of a qint64
+    constexpr qsizetype NUMBER_BYTES = 1 + decimal_text::MAX_BYTES; // with its comma
     const qsizetype start = rows.size();
     rows.resize(start + 2 * NUMBER_BYTES + economy.size() + 1
                 + qsizetype(game_->companies.size()) * 3 * NUMBER_BYTES);
     char* const first = rows.data();
     char* at = first + start;
-    char* const end = first + rows.size();
-    auto number = [&at, end](qint64 value) { at = std::to_chars(at, end, value).ptr; };
+    auto number = [&at](qint64 value) { at = write_decimal(at, value); };
     number(game_->year);
     *at++ = ',';
     number(game_->month);
