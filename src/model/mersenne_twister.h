@@ -23,6 +23,13 @@ public:
     {
         if (index_ >= N)
             refill();
+        return next_unchecked();
+    }
+
+    // Whether the next draw can come without a refill, and that draw.
+    bool has_next() const { return index_ < N; }
+    quint64 next_unchecked()
+    {
         quint64 z = state_[size_t(index_++)];
         z ^= (z >> 29) & 0x5555555555555555ULL;
         z ^= (z << 17) & 0x71D67FFFEDA60000ULL;

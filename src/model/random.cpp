@@ -24,17 +24,14 @@ quint64 Random::next() { return engine_(); }
 
 double Random::real01()
 {
-    return double(next() >> 11) * 0x1.0p-53;
+    // Straight from the engine when it needs no refill: no call, so nothing to save.
+    const quint64 x = engine_.has_next() ? engine_.next_unchecked() : next();
+    return double(x >> 11) * 0x1.0p-53;
 }
 
 double Random::real(double a, double b)
 {
     return a + (b - a) * real01();
-}
-
-void Random::make_range(UniformRange& range, quint64 n)
-{
-    range = UniformRange(n);
 }
 
 qint64 Random::integer(qint64 lo, qint64 hi)
@@ -44,11 +41,29 @@ qint64 Random::integer(qint64 lo, qint64 hi)
     if (hi < lo)
         return lo;
     const quint64 n = quint64(hi) - quint64(lo) + 1;
+    // Nearly every draw: a kept range (a kept one is never the full 64-bit range, size 0), a
+    // number left in the engine, and a draw above the threshold.
+    const UniformRange& range = ranges_[size_t(n % ranges_.size())];
+    if (range.size() != n || !engine_.has_next())
+        return integer_in_full(lo, n);
+    const quint64 x = engine_.next_unchecked();
+    if (x < range.threshold())
+        return draw_above_threshold(lo, range);
+    return qint64(quint64(lo) + range.remainder(x));
+}
+
+qint64 Random::integer_in_full(qint64 lo, quint64 n)
+{
     if (n == 0) // the full 64-bit range
         return qint64(next());
     UniformRange& range = ranges_[size_t(n % ranges_.size())];
     if (range.size() != n)
-        make_range(range, n);
+        range = UniformRange(n);
+    return draw_above_threshold(lo, range);
+}
+
+qint64 Random::draw_above_threshold(qint64 lo, const UniformRange& range)
+{
     // Reject the low remainder so every value is equally likely.
     quint64 x = next();
     while (x < range.threshold())

@@ -40,8 +40,11 @@ protected:
     quint64 next();
 
 private:
-    // Out of line: rare, and it keeps a draw from a kept range short.
-    [[gnu::noinline]] static void make_range(UniformRange& range, quint64 n);
+    // integer() the long way, for a new range, a refill or a rejected draw: out of line and
+    // reached by tail calls, so the common draw has no registers to save.
+    [[gnu::noinline]] qint64 integer_in_full(qint64 lo, quint64 n);
+    // Draws until a number is at or above the range's threshold.
+    [[gnu::noinline]] qint64 draw_above_threshold(qint64 lo, const UniformRange& range);
 
     quint64 seed_ = 0;
     MersenneTwister64 engine_;
