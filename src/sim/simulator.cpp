@@ -12,7 +12,9 @@
 #include "save/log_html_sanitiser.h"
 #include "save/output_file.h"
 #include "actions/rename_action.h"
+#include "save/save_encoder.h"
 #include "save/save_file.h"
+#include "save/save_state.h"
 #include "actions/sell_holding_action.h"
 #include "actions/takeover_action.h"
 #include "actions/upgrade_action.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -263,12 +266,25 @@ int Simulator::run(QTextStream& out, QTextStream& err)
 
     if (csv && csv->error().isEmpty() && options_.months == 0)
         rows = "\n"; // a run of no months has always written one empty line
-    if (csv && (!write_rows() || !csv->commit())) {
+    // The CSV's commit waits for the disk to hold all of it; the save is encoded meanwhile,
+    // and written only once the CSV is in place, as it always was.
+    bool csv_written = true;
+    SaveEncoding save;
+    {
+        std::thread commit_csv;
+        if (csv)
+            commit_csv = std::thread([&] { csv_written = write_rows() && csv->commit(); });
+        if (!options_.save_file.isEmpty())
+            save = encode_save(SaveState::of(*game_, log_html()));
+        if (commit_csv.joinable())
+            commit_csv.join();
+    }
+    if (!csv_written) {
         err << "cannot write " << options_.csv_file << ": " << csv->error() << "\n";
         return 3;
     }
     if (!options_.save_file.isEmpty()) {
-        const QString error = session_->save(options_.save_file, log_html());
+        const QString error = save.ok() ? write_save_file(options_.save_file, save.bytes) : save.error;
         if (!error.isEmpty()) {
             err << "cannot write " << options_.save_file << ": " << error << "\n";
             return 3;

@@ -126,6 +126,7 @@ private slots:
     void an_output_that_cannot_be_written_stops_the_run_before_any_month_data();
     void an_output_that_cannot_be_written_stops_the_run_before_any_month();
     void a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_the_earlier_file();
+    void a_csv_that_fails_at_its_last_rows_leaves_the_save_alone();
     void the_csv_streams_the_same_rows_a_run_has_always_written();
     void a_script_that_is_no_small_regular_file_is_refused_data();
     void a_script_that_is_no_small_regular_file_is_refused();
@@ -386,6 +387,31 @@ void TestSimulator::a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_
     QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(r.err));
     QCOMPARE(read(csv), QByteArray("earlier\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"run.csv"_s});
+}
+
+void TestSimulator::a_csv_that_fails_at_its_last_rows_leaves_the_save_alone()
+{
+    // Too few rows for a write before the end: the CSV fails while the save is being made,
+    // and the save must then not be written at all.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u"run.csv"_s);
+    const QString save = dir.filePath(u"run.dat"_s);
+    write(csv, u"earlier\n"_s);
+    write(save, u"earlier save\n"_s);
+    Run r;
+    {
+        FileSizeLimit limit(512);
+        QVERIFY(limit.ok());
+        r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"24"_s, u"--csv"_s, csv, u"--save"_s, save});
+    }
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.err.startsWith(u"cannot write "_s + csv + u": "_s), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(r.err));
+    QCOMPARE(r.err.count(u"cannot write"_s), 1);
+    QCOMPARE(read(csv), QByteArray("earlier\n"));
+    QCOMPARE(read(save), QByteArray("earlier save\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"run.csv"_s, u"run.dat"_s}));
 }
 
 void TestSimulator::the_csv_streams_the_same_rows_a_run_has_always_written()
