@@ -35,6 +35,8 @@ RankingNames::Name RankingNames::laid_out(const QString& text) const
 
 void RankingNames::set_names(const QStringList& names)
 {
+    if (texts() == names)
+        return;
     // A name keeps its layout when it only moves to another row.
     std::vector<Name> next;
     next.reserve(size_t(names.size()));
@@ -49,7 +51,13 @@ void RankingNames::set_names(const QStringList& names)
         }
     }
     names_ = std::move(next);
-    update();
+    // Only the column of names is drawn anew, not the chart around it.
+    update(column());
+}
+
+QRectF RankingNames::column() const
+{
+    return QRectF(0, area_.top() - height_, std::ceil(area_.left()), area_.height() + 2 * height_);
 }
 
 QStringList RankingNames::texts() const

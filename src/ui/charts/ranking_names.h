@@ -49,6 +49,8 @@ private:
     // The top-left corners of the boxes, rank 1 first, with NaN for a name left out.
     std::vector<QPointF> corners() const;
     Name laid_out(const QString& text) const;
+    // Where the names stand: left of the plot, a box's height beyond it on either side.
+    QRectF column() const;
 
     std::vector<Name> names_;
     QRectF area_;
