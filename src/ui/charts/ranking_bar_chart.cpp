@@ -3,34 +3,17 @@
 #include "ui/charts/chart_font.h"
 #include "ui/charts/ranking_names.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QFontMetrics>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QCursor>
-#include <QSet>
 #include <QToolTip>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The axis refuses a category it already holds.
-QStringList distinct(const QStringList& names)
-{
-    QSet<QString> seen;
-    QStringList out;
-    for (QString name : names) {
-        while (seen.contains(name))
-            name += QChar(0x200B);
-        seen.insert(name);
-        out << name;
-    }
-    return out;
-}
-}
 
 int RankingBarChart::height_for_names(qsizetype count) const
 {
@@ -54,7 +37,7 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     series_->setBarWidth(0.8);
     c->addSeries(series_);
 
-    axis_ = new QBarCategoryAxis;
+    axis_ = new QCategoryAxis;
     style_axis(axis_, QString());
     axis_->setTruncateLabels(false);
     set_dotted_grid(axis_, false);
@@ -64,6 +47,7 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     names_ = new RankingNames(c);
     names_->set_font(axis_->labelsFont());
     names_->set_brush(axis_->labelsBrush());
+    names_->set_tick_pen(axis_->linePen());
     names_->setZValue(10);
     connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) { names_->set_area(area); });
     names_->set_area(c->plotArea());
@@ -175,18 +159,19 @@ void RankingBarChart::set_names()
 
 void RankingBarChart::keep_room_for_names()
 {
-    // A row of zero-width spaces for each bar, then, past the shown range where the axis
-    // hides its label, the widest name, which the axis measures as rich text.
+    // A row for each bar; past the top row, where the axis hides its label, the widest name,
+    // which the axis measures as rich text to keep room for it.
     const qsizetype count = names_->count();
-    QStringList rows;
-    for (qsizetype row = 1; row <= count; ++row)
-        rows << QString(row, QChar(0x200B));
-    if (count > 0)
-        rows << plain(names_->widest());
-    rows = distinct(rows);
-    if (axis_->categories() == rows)
+    const QString widest = plain(names_->widest());
+    const QStringList rows = axis_->categoriesLabels();
+    if (axis_->max() == qreal(count) - 0.5 && rows.size() == (count > 0 ? 1 : 0)
+        && (count == 0 || rows.front() == widest))
         return;
-    axis_->setCategories(rows);
-    if (count > 0)
-        axis_->setRange(rows.front(), rows[count - 1]);
+    for (const QString& row : rows)
+        axis_->remove(row);
+    axis_->setRange(-0.5, qreal(count) - 0.5);
+    if (count > 0) {
+        axis_->setStartValue(qreal(count) - 0.5);
+        axis_->append(widest, qreal(count) + 0.5);
+    }
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QHorizontalStackedBarSeries;
 class RankingNames;
 
@@ -22,8 +22,8 @@ public:
                       const std::vector<ChartEntry>& bars);
 
     QHorizontalStackedBarSeries* series() const { return series_; }
-    // One row for each bar. Its labels stay hidden: the names are written by names().
-    QBarCategoryAxis* name_axis() const { return axis_; }
+    // A row for each bar, unlabelled: names() writes the names and the rows' ticks.
+    QCategoryAxis* name_axis() const { return axis_; }
     const RankingNames& names() const { return *names_; }
     MoneyAxis* value_axis() const { return values_; }
 
@@ -46,7 +46,7 @@ private:
     int height_for_names(qsizetype count) const;
 
     QHorizontalStackedBarSeries* series_ = nullptr;
-    QBarCategoryAxis* axis_ = nullptr;
+    QCategoryAxis* axis_ = nullptr;
     RankingNames* names_ = nullptr;
     MoneyAxis* values_ = nullptr;
     QStringList full_names_; // rank 1 first, for the tooltip of a bar whose name is cut

@@ -103,6 +103,12 @@ void RankingNames::set_brush(const QBrush& brush)
     update();
 }
 
+void RankingNames::set_tick_pen(const QPen& pen)
+{
+    tick_pen_ = pen;
+    update();
+}
+
 std::vector<QPointF> RankingNames::corners() const
 {
     const qsizetype n = qsizetype(names_.size());
@@ -146,6 +152,15 @@ void RankingNames::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 {
     const std::vector<QPointF> at = corners();
     painter->save();
+    if (!names_.empty() && !area_.isEmpty()) {
+        // Ticks as long as the room the axis keeps, on the row boundaries from the bottom up.
+        painter->setPen(tick_pen_);
+        const qreal row = area_.height() / qreal(names_.size());
+        for (size_t k = 0; k < names_.size(); ++k) {
+            const qreal y = area_.bottom() - qreal(k) * row;
+            painter->drawLine(QLineF(area_.left() - PADDING, y, area_.left(), y));
+        }
+    }
     // A static text is drawn in the painter's font; in its own, it keeps its layout.
     painter->setFont(font_);
     painter->setPen(QPen(brush_, 0));

@@ -3,13 +3,14 @@
 #include <QBrush>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QPen>
 #include <QStaticText>
 #include <vector>
 
 // The names of a ranking chart's bars, written left of the plot, right-aligned and centred on
-// their rows as a category axis writes its labels. The axis lays every label out anew when
-// one changes, as the order does nearly every month; these are laid out once per name and
-// only move when the order changes.
+// their rows as a category axis writes its labels, with a tick between rows. The axis lays
+// every label out anew when one changes, as the order does nearly every month; these are laid
+// out once per name and only move when the order changes.
 class RankingNames : public QGraphicsItem {
 public:
     explicit RankingNames(QGraphicsItem* parent = nullptr);
@@ -20,6 +21,8 @@ public:
     void set_area(const QRectF& area);
     void set_font(const QFont& font);
     void set_brush(const QBrush& brush);
+    // The pen of the ticks below each row, as the axis draws its own at the top.
+    void set_tick_pen(const QPen& pen);
 
     const QFont& font() const { return font_; }
     qsizetype count() const { return qsizetype(names_.size()); }
@@ -56,5 +59,6 @@ private:
     QRectF area_;
     QFont font_;
     QBrush brush_;
+    QPen tick_pen_;
     qreal height_ = 0; // every box's height
 };

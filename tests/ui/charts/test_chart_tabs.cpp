@@ -13,6 +13,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGraphicsScene>
@@ -337,7 +338,7 @@ void TestChartTabs::company_names_stay_plain_text_in_the_charts()
     // The bars' names are written as typed; the axis, which measures the widest as rich text
     // to keep room for it, gets it escaped.
     QCOMPARE(market.ranking_chart()->names().texts().front(), player->name);
-    QCOMPARE(market.ranking_chart()->name_axis()->categories().last(), escaped);
+    QCOMPARE(market.ranking_chart()->name_axis()->categoriesLabels().last(), escaped);
     QCOMPARE(market.composition_chart()->chart()->title(), u"自社("_s + escaped + u") 資産構成詳細"_s);
     // Namesakes still get a bar each.
     QCOMPARE(market.ranking_chart()->names().texts(), QStringList({player->name, u"Twin"_s, u"Twin"_s}));
@@ -655,10 +656,9 @@ void TestChartTabs::a_new_order_keeps_every_bar_with_its_name()
     chart.show_ranking(u"t"_s, u"v"_s, entries(after));
 
     QCOMPARE(bars_top_down(chart), expected_bars(entries(after)));
-    // The axis shows a row for each bar and no more.
-    const QStringList categories = chart.name_axis()->categories();
-    QCOMPARE(chart.name_axis()->min(), categories.front());
-    QCOMPARE(chart.name_axis()->max(), categories[after.size() - 1]);
+    // The axis spans a row for each bar and no more.
+    QCOMPARE(chart.name_axis()->min(), -0.5);
+    QCOMPARE(chart.name_axis()->max(), qreal(after.size()) - 0.5);
 }
 
 void TestChartTabs::bars_are_drawn_at_the_values_of_the_latest_refresh()

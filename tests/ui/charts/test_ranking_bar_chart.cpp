@@ -3,11 +3,13 @@
 
 #include "model/random.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QColor>
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QImage>
+#include <cmath>
 #include <QGraphicsRectItem>
 #include <QMap>
 #include <QTest>
@@ -70,6 +72,8 @@ private slots:
     void the_drawn_names_follow_two_years_of_reorderings();
     void the_drawn_names_are_cut_anew_after_a_resize();
     void every_name_stands_beside_its_bar_in_the_axis_font();
+    void a_tick_marks_every_row_boundary_data();
+    void a_tick_marks_every_row_boundary();
 };
 
 void TestRankingBarChart::the_drawn_names_follow_every_new_order_data()
@@ -183,6 +187,47 @@ void TestRankingBarChart::every_name_stands_beside_its_bar_in_the_axis_font()
         QVERIFY(box.right() <= plot_left - 3.5 && box.right() > plot_left - 6);
         QVERIFY(box.left() >= 0);
     }
+}
+
+void TestRankingBarChart::a_tick_marks_every_row_boundary_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QStringList five{u"A社"_s, u"B社"_s, u"C社"_s, u"D社"_s, u"E社"_s};
+    QTest::newRow("five") << QStringList() << five;
+    QTest::newRow("five, then three") << five << QStringList{u"C社"_s, u"A社"_s, u"B社"_s};
+    QTest::newRow("three, then five") << QStringList{u"C社"_s, u"A社"_s, u"B社"_s} << five;
+}
+
+// Left of the plot, in the room the axis keeps, the only marks are the ticks: one at each
+// boundary of the rows, the top and bottom edges included.
+void TestRankingBarChart::a_tick_marks_every_row_boundary()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    RankingBarChart chart;
+    QVERIFY(shown(chart));
+    if (!before.isEmpty()) {
+        chart.show_ranking(u"t"_s, u"v"_s, ranked(before));
+        QCoreApplication::processEvents();
+    }
+    chart.show_ranking(u"t"_s, u"v"_s, ranked(after));
+    QCoreApplication::processEvents();
+
+    const QImage image = chart.grab().toImage();
+    const QRectF plot = chart.chart()->plotArea();
+    const int x = int(std::floor(plot.left())) - 2;
+    QList<int> marks; // the last row of each run of marked pixels
+    for (int y = int(plot.top()) - 3; y <= int(plot.bottom()) + 3; ++y) {
+        if (image.pixelColor(x, y) != QColor(Qt::white) && (marks.isEmpty() || marks.last() != y - 1))
+            marks << y;
+        else if (image.pixelColor(x, y) != QColor(Qt::white))
+            marks.last() = y;
+    }
+    QCOMPARE(marks.size(), after.size() + 1);
+    const qreal row = plot.height() / qreal(after.size());
+    for (qsizetype k = 0; k <= after.size(); ++k)
+        QVERIFY(qAbs(qreal(marks[k]) - (plot.top() + qreal(k) * row)) <= 1);
 }
 
 QTEST_MAIN(TestRankingBarChart)
