@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
