@@ -1,7 +1,8 @@
 #include "ui/charts/pie_item.h"
 
+#include "ui/charts/chart_overlay.h"
+
 #include <QFontMetrics>
-#include <QGraphicsWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -10,15 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QStaticText plain_text(const QString& text, const QFont& font)
-{
-    QStaticText out(text);
-    out.setTextFormat(Qt::PlainText); // company names are shown as typed
-    out.setPerformanceHint(QStaticText::AggressiveCaching);
-    out.prepare(QTransform(), font);
-    return out;
-}
-
 QString share_text(Money value, Money total)
 {
     const double share = total > 0 ? double(value) / double(total) * 100.0 : 0.0;
@@ -65,12 +57,12 @@ void PieItem::prepare_label(size_t i, bool name_changed)
     // Texts are laid out again only when they change: a monthly refresh mostly moves shares.
     Label& label = labels_[i];
     if (name_changed || label.name.text().isEmpty())
-        label.name = plain_text(
+        label.name = laid_out_text(
             QFontMetrics(font_).elidedText(slices_[i].label, Qt::ElideRight, name_room()), font_);
     const QString share = share_text(slices_[i].value, total_of(slices_));
     if (name_changed || label.share.text() != share) {
-        label.share = plain_text(share, font_);
-        label.name_and_share = plain_text(label.name.text() + u' ' + share, font_);
+        label.share = laid_out_text(share, font_);
+        label.name_and_share = laid_out_text(label.name.text() + u' ' + share, font_);
     }
 }
 
@@ -202,9 +194,7 @@ std::vector<PieItem::Placement> PieItem::placements() const
 QRectF PieItem::boundingRect() const
 {
     // Names stand outside the pie and may reach anywhere in the chart.
-    if (const QGraphicsWidget* chart = parentWidget())
-        return chart->rect();
-    return area_;
+    return chart_overlay_bounds(*this, area_);
 }
 
 void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -1,50 +1,19 @@
 #include "ui/charts/ranking_bar_chart.h"
 
 #include "ui/charts/chart_font.h"
+#include "ui/charts/ranking_names.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QFontMetrics>
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QCursor>
-#include <QSet>
-#include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The category axis needs distinct names; two companies may share one, so later
-// namesakes get invisible zero-width spaces appended.
-QStringList distinct(const QStringList& names)
-{
-    QSet<QString> seen;
-    QStringList out;
-    for (QString name : names) {
-        while (seen.contains(name))
-            name += QChar(0x200B);
-        seen.insert(name);
-        out << name;
-    }
-    return out;
-}
-
-// The axis's private half, which tells the chart of a new range. Renaming an end row moves
-// the range by name only, the rows stay where they were, yet the chart lays the axis out on
-// the spot for it and then again for the new names. Null when the half is not as expected.
-struct AxisRange : QBarCategoryAxis {
-    static QObject* notifier(QBarCategoryAxis* axis)
-    {
-        auto* half = reinterpret_cast<QObject*>((axis->*(&AxisRange::d_ptr)).data());
-        return half != nullptr && qstrcmp(half->metaObject()->className(), "QBarCategoryAxisPrivate") == 0
-                   ? half
-                   : nullptr;
-    }
-};
-}
 
 int RankingBarChart::height_for_names(qsizetype count) const
 {
@@ -58,6 +27,9 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
 {
     QChart* c = chart();
     c->legend()->setVisible(false);
+    // A bar set's new colour updates its legend marker, and a legend in the chart has the
+    // whole chart laid out again for it, axes and all; the hidden legend stays out of it.
+    c->legend()->detachFromChart();
 
     // A bar set has one colour for all its bars, so every rank gets a set of its own
     // that is non-zero only in its own category; stacking keeps each bar full width.
@@ -65,12 +37,20 @@ RankingBarChart::RankingBarChart(QWidget* parent) : ChartCanvas(QSize(600, 400),
     series_->setBarWidth(0.8);
     c->addSeries(series_);
 
-    names_ = new QBarCategoryAxis;
-    style_axis(names_, QString());
-    names_->setTruncateLabels(false);
-    set_dotted_grid(names_, false);
-    c->addAxis(names_, Qt::AlignLeft);
-    series_->attachAxis(names_);
+    axis_ = new QCategoryAxis;
+    style_axis(axis_, QString());
+    axis_->setTruncateLabels(false);
+    set_dotted_grid(axis_, false);
+    c->addAxis(axis_, Qt::AlignLeft);
+    series_->attachAxis(axis_);
+
+    names_ = new RankingNames(c);
+    names_->set_font(axis_->labelsFont());
+    names_->set_brush(axis_->labelsBrush());
+    names_->set_tick_pen(axis_->linePen());
+    names_->setZValue(10);
+    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) { names_->set_area(area); });
+    names_->set_area(c->plotArea());
 
     connect(series_, &QHorizontalStackedBarSeries::hovered, this,
             [this](bool over, int, QBarSet* set) {
@@ -158,67 +138,40 @@ void RankingBarChart::set_names()
     // The chart gives its names at most about a third of its width; longer ones are cut
     // short here, where the ellipsis shows, rather than by the chart at the window's edge.
     const int room = std::min(NAME_WIDTH, width() / 3);
-    const QFontMetrics metrics(names_->labelsFont());
-    // Categories run bottom to top: rank 1 takes the last category, drawn at the top.
+    if (room != elided_room_) {
+        elided_.clear();
+        elided_room_ = room;
+    }
+    const QFontMetrics metrics(names_->font());
     QStringList names;
-    for (qsizetype rank = full_names_.size() - 1; rank >= 0; --rank)
-        names << plain(metrics.elidedText(full_names_[rank], Qt::ElideRight, room));
-    rename_categories(distinct(names));
+    for (const QString& name : full_names_) {
+        auto cut = elided_.constFind(name);
+        if (cut == elided_.cend())
+            cut = elided_.insert(name, metrics.elidedText(name, Qt::ElideRight, room));
+        names << *cut;
+    }
+    // Companies come and go over the years; what a few months show is plenty to keep.
+    if (elided_.size() > 4 * full_names_.size() + 16)
+        elided_.clear();
+    names_->set_names(names);
+    keep_room_for_names();
 }
 
-void RankingBarChart::rename_categories(const QStringList& names)
+void RankingBarChart::keep_room_for_names()
 {
-    QStringList shown = names_->categories();
-    if (shown == names)
+    // A row for each bar; past the top row, where the axis hides its label, the widest name,
+    // which the axis measures as rich text to keep room for it.
+    const qsizetype count = names_->count();
+    const QString widest = plain(names_->widest());
+    const QStringList rows = axis_->categoriesLabels();
+    if (axis_->max() == qreal(count) - 0.5 && rows.size() == (count > 0 ? 1 : 0)
+        && (count == 0 || rows.front() == widest))
         return;
-    if (shown.size() != names.size()) {
-        names_->setCategories(names);
-        return;
-    }
-    // Setting the whole list resets the axis range, which lays every label out at once and
-    // again with the chart; renaming rows in place touches the range only when an end row
-    // changes. The axis refuses a name it already holds, so a row whose new name still
-    // stands elsewhere is parked under a name no company has until that one has moved.
-    std::vector<qsizetype> pending;
-    for (qsizetype row = 0; row < names.size(); ++row) {
-        if (shown[row] != names[row])
-            pending.push_back(row);
-    }
-    {
-        // An end row's rename changes the range only by name; held quiet, the axis waits
-        // for the chart's layout, which draws the new names anyway.
-        const QSignalBlocker quiet(AxisRange::notifier(names_));
-        rename_rows(shown, names, pending);
-    }
-    if (names_->categories() != names)
-        names_->setCategories(names); // a name the axis would not take
-}
-
-void RankingBarChart::rename_rows(QStringList& shown, const QStringList& names,
-                                  std::vector<qsizetype>& pending)
-{
-    int parked = 0;
-    // Each round settles a row or parks one, so twice the rows is more than enough.
-    for (qsizetype round = 0; !pending.empty() && round < 2 * names.size(); ++round) {
-        const auto free = std::find_if(pending.begin(), pending.end(), [&](qsizetype row) {
-            return !shown.contains(names[row]);
-        });
-        qsizetype row = 0;
-        QString name;
-        if (free != pending.end()) {
-            row = *free;
-            name = names[row];
-            pending.erase(free);
-        } else {
-            // Every wanted name is taken: a cycle of moves. Park a row off the axis's ends
-            // when there is one, as an end row's rename may lay the axis out on the spot.
-            const auto middle = std::find_if(pending.begin(), pending.end(), [&](qsizetype r) {
-                return r != 0 && r != names.size() - 1;
-            });
-            row = middle != pending.end() ? *middle : pending.front();
-            name = QString(QChar(0xFFFF)) + QString::number(parked++);
-        }
-        names_->replace(shown[row], name);
-        shown[row] = name;
+    for (const QString& row : rows)
+        axis_->remove(row);
+    axis_->setRange(-0.5, qreal(count) - 0.5);
+    if (count > 0) {
+        axis_->setStartValue(qreal(count) - 0.5);
+        axis_->append(widest, qreal(count) + 0.5);
     }
 }

@@ -4,10 +4,13 @@
 #include "ui/charts/chart_canvas.h"
 #include "ui/charts/money_axis.h"
 
+#include <QHash>
+#include <QString>
 #include <vector>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QHorizontalStackedBarSeries;
+class RankingNames;
 
 // Horizontal bars, rank 1 at the top, each bar in its own colour, named on the left.
 class RankingBarChart : public ChartCanvas {
@@ -19,8 +22,9 @@ public:
                       const std::vector<ChartEntry>& bars);
 
     QHorizontalStackedBarSeries* series() const { return series_; }
-    // Names bottom to top, as the axis holds them.
-    QBarCategoryAxis* name_axis() const { return names_; }
+    // A row for each bar, unlabelled: names() writes the names and the rows' ticks.
+    QCategoryAxis* name_axis() const { return axis_; }
+    const RankingNames& names() const { return *names_; }
     MoneyAxis* value_axis() const { return values_; }
 
     // The widest a name may grow before it is cut short with an ellipsis.
@@ -30,12 +34,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The axis names from the full ones, cut to fit the chart's width.
+    // The names from the full ones, cut to fit the chart's width.
     void set_names();
-    // Makes the axis hold `names`, distinct, changing as little of it as it can.
-    void rename_categories(const QStringList& names);
-    // Renames the `pending` rows of `shown` one by one until they read `names`.
-    void rename_rows(QStringList& shown, const QStringList& names, std::vector<qsizetype>& pending);
+    // Gives the axis a row for each name and the width of the widest, so the chart keeps
+    // room for them; it changes only when the count or the widest name does.
+    void keep_room_for_names();
     // The last tick's label stands centred on the plot's right edge, and the chart keeps
     // no room for its right half by itself.
     void keep_room_for_last_tick();
@@ -43,7 +46,10 @@ private:
     int height_for_names(qsizetype count) const;
 
     QHorizontalStackedBarSeries* series_ = nullptr;
-    QBarCategoryAxis* names_ = nullptr;
+    QCategoryAxis* axis_ = nullptr;
+    RankingNames* names_ = nullptr;
     MoneyAxis* values_ = nullptr;
     QStringList full_names_; // rank 1 first, for the tooltip of a bar whose name is cut
+    QHash<QString, QString> elided_; // full names to their cut, at elided_room_
+    int elided_room_ = -1;
 };

@@ -8,10 +8,12 @@
 #include "ui/charts/pie_item.h"
 #include "ui/charts/profit_stack_chart.h"
 #include "ui/charts/ranking_bar_chart.h"
+#include "ui/charts/ranking_names.h"
 #include "ui/charts/share_pie_chart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGraphicsScene>
@@ -23,7 +25,6 @@
 #include <QStackedBarSeries>
 #include <QLabel>
 #include <QGraphicsRectItem>
-#include <QSet>
 #include <QTest>
 #include <QValueAxis>
 
@@ -53,17 +54,19 @@ struct Bar {
 
 QList<Bar> bars_top_down(const RankingBarChart& chart)
 {
-    const QStringList names = chart.name_axis()->categories();
+    const QStringList names = chart.names().texts();
     const QList<QBarSet*> sets = chart.series()->barSets();
+    if (names.size() != sets.size())
+        return {};
     QList<Bar> out;
     for (qsizetype rank = 0; rank < sets.size(); ++rank) {
-        const qsizetype category = names.size() - 1 - rank;
+        const qsizetype category = sets.size() - 1 - rank;
         // Each set carries one bar, in its own category.
         for (qsizetype i = 0; i < sets[rank]->count(); ++i) {
             if (i != category && sets[rank]->at(i) != 0)
                 return {};
         }
-        out.append({names[category], sets[rank]->at(category), sets[rank]->color().name()});
+        out.append({names[rank], sets[rank]->at(category), sets[rank]->color().name()});
     }
     return out;
 }
@@ -169,7 +172,7 @@ void TestChartTabs::charts_write_in_a_japanese_capable_family()
     ChartFixture fixture = make_chart_fixture();
     MarketComparisonTab tab(*fixture.game);
     QCOMPARE(tab.ranking_chart()->chart()->titleFont().family(), family);
-    QCOMPARE(tab.ranking_chart()->name_axis()->labelsFont().family(), family);
+    QCOMPARE(tab.ranking_chart()->names().font().family(), family);
     QCOMPARE(tab.composition_chart()->chart()->titleFont().family(), family);
 }
 
@@ -332,10 +335,13 @@ void TestChartTabs::company_names_stay_plain_text_in_the_charts()
     game->player_company = player;
     MarketComparisonTab market(*game);
     const QString escaped = u"&lt;b&gt;Velk&lt;/b&gt; &amp; Co"_s;
-    QCOMPARE(market.ranking_chart()->name_axis()->categories().last(), escaped);
+    // The bars' names are written as typed; the axis, which measures the widest as rich text
+    // to keep room for it, gets it escaped.
+    QCOMPARE(market.ranking_chart()->names().texts().front(), player->name);
+    QCOMPARE(market.ranking_chart()->name_axis()->categoriesLabels().last(), escaped);
     QCOMPARE(market.composition_chart()->chart()->title(), u"自社("_s + escaped + u") 資産構成詳細"_s);
     // Namesakes still get a bar each.
-    QCOMPARE(market.ranking_chart()->name_axis()->count(), 3);
+    QCOMPARE(market.ranking_chart()->names().texts(), QStringList({player->name, u"Twin"_s, u"Twin"_s}));
     QCOMPARE(market.ranking_chart()->series()->count(), 3);
 
     // The pie writes its names as plain text itself.
@@ -649,12 +655,10 @@ void TestChartTabs::a_new_order_keeps_every_bar_with_its_name()
     chart.show_ranking(u"t"_s, u"v"_s, entries(before));
     chart.show_ranking(u"t"_s, u"v"_s, entries(after));
 
-    QList<Bar> shown = bars_top_down(chart);
-    for (Bar& bar : shown)
-        bar.name.remove(QChar(0x200B)); // what keeps namesakes apart on the axis
-    QCOMPARE(shown, expected_bars(entries(after)));
-    const QStringList categories = chart.name_axis()->categories();
-    QCOMPARE(QSet<QString>(categories.begin(), categories.end()).size(), after.size());
+    QCOMPARE(bars_top_down(chart), expected_bars(entries(after)));
+    // The axis spans a row for each bar and no more.
+    QCOMPARE(chart.name_axis()->min(), -0.5);
+    QCOMPARE(chart.name_axis()->max(), qreal(after.size()) - 0.5);
 }
 
 void TestChartTabs::bars_are_drawn_at_the_values_of_the_latest_refresh()

@@ -11,6 +11,7 @@
 #include "ui/charts/pie_item.h"
 #include "ui/charts/profit_stack_chart.h"
 #include "ui/charts/ranking_bar_chart.h"
+#include "ui/charts/ranking_names.h"
 #include "ui/cards/resource_panel.h"
 #include "ui/charts/share_pie_chart.h"
 #include "ui/pages/title_screen.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QBarCategoryAxis>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -33,7 +33,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextDocumentFragment>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
@@ -67,13 +66,10 @@ QList<ShownName> shown_names(RankingBarChart& chart)
 {
     const qreal plot_left = chart.chart()->plotArea().left();
     QList<ShownName> out;
-    for (QGraphicsItem* item : chart.scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
-            continue;
-        const QRectF rect = chart.mapFromScene(text->sceneBoundingRect()).boundingRect();
+    for (const RankingNames::Drawn& name : chart.names().drawn()) {
+        const QRectF rect = chart.mapFromScene(chart.chart()->mapRectToScene(name.box)).boundingRect();
         if (rect.right() <= plot_left + 1)
-            out.append({text->toPlainText(), rect});
+            out.append({name.text, rect});
     }
     return out;
 }
@@ -188,9 +184,7 @@ void TestPageLayout::every_ranking_bar_carries_its_own_readable_name()
 
     RankingBarChart* chart = tab == 2 ? f.screen().findChild<MarketComparisonTab*>()->ranking_chart()
                                       : f.screen().findChild<IndustryRankingTab*>()->ranking_chart();
-    QStringList expected;
-    for (const QString& category : chart->name_axis()->categories())
-        expected << QTextDocumentFragment::fromHtml(category).toPlainText();
+    QStringList expected = chart->names().texts();
     QCOMPARE(expected.size(), tab == 2 ? 15 : 10);
 
     const QList<ShownName> names = shown_names(*chart);
