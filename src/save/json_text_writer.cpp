@@ -87,23 +87,23 @@ void JsonTextWriter::next_value()
     if (levels_.empty())
         return;
     Level& level = levels_.back();
-    const qsizetype indent = qsizetype(levels_.size()) * 4;
-    if (!level.one_line && indent <= INDENT_BYTES) {
-        // The separator and the next line's indent, put together and appended once.
+    if (level.one_line) {
+        if (level.count > 0)
+            out_ += ", ";
+    } else {
+        // The separator and the next line's indent, put together and appended once; an
+        // indent deeper than the stack's share follows on its own.
+        const qsizetype indent = qsizetype(levels_.size()) * 4;
+        const qsizetype here = std::min(indent, INDENT_BYTES);
         char gap[INDENT_BYTES + 2];
         qsizetype n = 0;
         if (level.count > 0)
             gap[n++] = ',';
         gap[n++] = '\n';
-        std::memset(gap + n, ' ', size_t(indent));
-        out_.append(gap, n + indent);
-    } else {
-        if (level.count > 0)
-            out_ += level.one_line ? ", " : ",";
-        if (!level.one_line) {
-            out_ += '\n';
-            out_.append(indent, ' ');
-        }
+        std::memset(gap + n, ' ', size_t(here));
+        out_.append(gap, n + here);
+        if (indent > here)
+            out_.append(indent - here, ' ');
     }
     ++level.count;
 }

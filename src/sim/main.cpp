@@ -5,7 +5,8 @@
 #include <cstdio>
 
 // No QCoreApplication: the simulator runs no event loop and finds no files beside itself,
-// and its start-up (an event dispatcher, the C locale's set-up) is a tenth of a short run.
+// and its start-up (an event dispatcher, the C locale's set-up) costs a short run a
+// millisecond or two.
 int main(int argc, char* argv[])
 {
     QTextStream out(stdout);
