@@ -45,7 +45,7 @@ void Game::book_facilities()
         if (slot < 0 || !counts.used(slot))
             continue;
         if (counts.irregular(slot)) {
-            for (int i = index.first(&owner); i >= 0; i = index.next(i))
+            for (const int i : index.cells_of(slot))
                 book_cell(owner, cells_[size_t(i)], rates);
         } else {
             book_counts(owner, slot, rates, sizes);
@@ -95,8 +95,7 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
             continue;
         }
         // Near the limit the order of the buildings matters: add them one by one, in map order.
-        const OwnerIndex& index = census_.index();
-        for (int i = index.first(&owner); i >= 0; i = index.next(i)) {
+        for (const int i : census_.index().cells_of(slot)) {
             const Cell& cell = cells_[size_t(i)];
             if (index_of(*cell.facility_key) != k)
                 continue;

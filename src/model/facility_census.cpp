@@ -3,6 +3,7 @@
 #include "model/company.h"
 
 #include <QDebug>
+#include <algorithm>
 
 FacilityCensus::Entry FacilityCensus::entry_of(const Cell& cell) const
 {
@@ -42,7 +43,7 @@ void FacilityCensus::update(const std::vector<std::unique_ptr<Company>>& compani
 void FacilityCensus::count_all(const std::vector<std::unique_ptr<Company>>& companies,
                                const std::vector<Cell>& cells)
 {
-    OwnerIndex::Collector index = index_.begin(companies, int(cells.size()));
+    OwnerIndex::Collector index = index_.begin(companies);
     BuildingCounts::Tally counts = counts_.begin(index_.slot_count());
     entries_.resize(cells.size());
     foreign_cells_ = 0;
@@ -115,14 +116,10 @@ bool FacilityCensus::agrees_with(const FacilityCensus& other) const
     if (!(counts_ == other.counts_) || entries_ != other.entries_
         || foreign_cells_ != other.foreign_cells_ || index_.slot_count() != other.index_.slot_count())
         return false;
-    for (size_t slot = 0; slot < index_.slot_count(); ++slot) {
-        int a = index_.first_in(int(slot));
-        int b = other.index_.first_in(int(slot));
-        while (a == b && a >= 0) {
-            a = index_.next(a);
-            b = other.index_.next(b);
-        }
-        if (a != b)
+    for (int slot = 0; slot < int(index_.slot_count()); ++slot) {
+        const std::span<const int> a = index_.cells_of(slot);
+        const std::span<const int> b = other.index_.cells_of(slot);
+        if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
             return false;
     }
     return true;

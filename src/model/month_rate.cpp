@@ -5,15 +5,12 @@
 
 namespace {
 constexpr double SPECIALTY_BONUS = 1.1;
-}
 
-MonthRate month_rate(const FacilityRecord& facility, int level, double economy_factor)
+// Everything of a rate but its income, which alone moves with the economy.
+MonthRate fixed_part(const FacilityRecord& facility, int level)
 {
     MonthRate r;
     r.assets = facility.cost * level;
-    for (int special = 0; special < 2; ++special)
-        r.income[special] = money_trunc(double(facility.income) * economy_factor
-                                        * (special ? SPECIALTY_BONUS : 1.0) * double(level));
     r.upkeep = facility.maintenance * level;
     for (int res = 0; res < RESOURCE_COUNT; ++res) {
         const qint64 v = facility.resource(Resource(res));
@@ -22,12 +19,36 @@ MonthRate month_rate(const FacilityRecord& facility, int level, double economy_f
     return r;
 }
 
+void set_income(MonthRate& r, const FacilityRecord& facility, int level, double economy_factor)
+{
+    for (int special = 0; special < 2; ++special)
+        r.income[special] = money_trunc(double(facility.income) * economy_factor
+                                        * (special ? SPECIALTY_BONUS : 1.0) * double(level));
+}
+}
+
+MonthRate month_rate(const FacilityRecord& facility, int level, double economy_factor)
+{
+    MonthRate r = fixed_part(facility, level);
+    set_income(r, facility, level, economy_factor);
+    return r;
+}
+
 MonthRateTable month_rates(double economy_factor)
 {
-    MonthRateTable table{};
+    // The fixed parts once for the program; a month works out only the incomes.
+    static const MonthRateTable fixed = [] {
+        MonthRateTable table{};
+        for (int k = 0; k < FACILITY_COUNT; ++k) {
+            for (int level = 1; level <= MAX_LEVEL; ++level)
+                table[size_t(k)][size_t(level)] = fixed_part(FACILITY_DATA[size_t(k)], level);
+        }
+        return table;
+    }();
+    MonthRateTable table = fixed;
     for (int k = 0; k < FACILITY_COUNT; ++k) {
         for (int level = 1; level <= MAX_LEVEL; ++level)
-            table[size_t(k)][size_t(level)] = month_rate(FACILITY_DATA[size_t(k)], level, economy_factor);
+            set_income(table[size_t(k)][size_t(level)], FACILITY_DATA[size_t(k)], level, economy_factor);
     }
     return table;
 }

@@ -2,74 +2,37 @@
 
 #include "model/company.h"
 
-OwnerIndex::Collector OwnerIndex::begin(const std::vector<std::unique_ptr<Company>>& companies,
-                                        int cell_count)
+#include <algorithm>
+
+OwnerIndex::Collector OwnerIndex::begin(const std::vector<std::unique_ptr<Company>>& companies)
 {
     valid_ = false;
     keys_.resize(companies.size());
-    head_.assign(companies.size(), -1);
-    tail_.assign(companies.size(), -1);
-    next_.resize(size_t(cell_count));
+    if (lists_.size() < companies.size())
+        lists_.resize(companies.size());
+    for (auto& list : lists_)
+        list.clear();
     for (size_t i = 0; i < companies.size(); ++i) {
         keys_[i] = companies[i].get();
         companies[i]->owner_slot = int(i);
     }
-    return Collector(keys_.data(), keys_.size(), head_.data(), tail_.data(), next_.data());
-}
-
-void OwnerIndex::end()
-{
-    for (const int tail : tail_) {
-        if (tail >= 0)
-            next_[size_t(tail)] = -1;
-    }
-    valid_ = true;
-}
-
-int OwnerIndex::first(const Company* company) const
-{
-    const int s = slot(company);
-    return s < 0 ? -1 : head_[size_t(s)];
+    return Collector(keys_.data(), keys_.size(), lists_.data());
 }
 
 void OwnerIndex::insert(int slot, int cell)
 {
-    int& head = head_[size_t(slot)];
-    int& tail = tail_[size_t(slot)];
-    if (head < 0 || cell < head) {
-        next_[size_t(cell)] = head;
-        head = cell;
-        if (tail < 0)
-            tail = cell;
-        return;
-    }
-    int before = head;
-    while (next_[size_t(before)] >= 0 && next_[size_t(before)] < cell)
-        before = next_[size_t(before)];
-    next_[size_t(cell)] = next_[size_t(before)];
-    next_[size_t(before)] = cell;
-    if (tail == before)
-        tail = cell;
+    std::vector<int>& list = lists_[size_t(slot)];
+    const auto at = std::lower_bound(list.begin(), list.end(), cell);
+    if (at == list.end() || *at != cell)
+        list.insert(at, cell);
 }
 
 void OwnerIndex::remove(int slot, int cell)
 {
-    int& head = head_[size_t(slot)];
-    int& tail = tail_[size_t(slot)];
-    if (head == cell) {
-        head = next_[size_t(cell)];
-        if (tail == cell)
-            tail = -1;
-        return;
-    }
-    int before = head;
-    while (before >= 0 && next_[size_t(before)] != cell)
-        before = next_[size_t(before)];
-    if (before < 0)
-        return; // not in the chain
-    next_[size_t(before)] = next_[size_t(cell)];
-    if (tail == cell)
-        tail = before;
+    std::vector<int>& list = lists_[size_t(slot)];
+    const auto at = std::lower_bound(list.begin(), list.end(), cell);
+    if (at != list.end() && *at == cell)
+        list.erase(at);
 }
 
 bool OwnerIndex::same_companies(const std::vector<std::unique_ptr<Company>>& companies) const

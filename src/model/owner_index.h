@@ -3,15 +3,16 @@
 #include "model/company.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 // Each company's cells in map order, as collected by one pass over the map. A rival's
-// upgrade list then walks only its own cells instead of the whole map. Rebuilt every
-// month; reused storage, so a month allocates nothing once the first has run.
+// upgrade list then reads only its own cells instead of the whole map, and from one
+// array rather than along a chain through the map. Reused storage, so a month allocates
+// nothing once the lists have grown to the company's holdings.
 class OwnerIndex {
 public:
-    // The collection's arrays as plain pointers: the map pass holds them in registers
-    // instead of reloading every vector after each store.
+    // Fills the lists in one pass over the map.
     class Collector {
     public:
         // Records that `owner` owns cell `cell`; cells must come in map order. Returns the
@@ -21,38 +22,31 @@ public:
             const int s = owner == nullptr ? -1 : owner->owner_slot;
             if (s < 0 || size_t(s) >= key_count_ || keys_[s] != owner)
                 return -1;
-            int& tail = tail_[s];
-            if (tail < 0)
-                head_[s] = cell;
-            else
-                next_[tail] = cell;
-            tail = cell;
+            lists_[s].push_back(cell);
             return s;
         }
 
     private:
         friend class OwnerIndex;
-        Collector(const Company* const* keys, size_t key_count, int* head, int* tail, int* next)
-            : keys_(keys), key_count_(key_count), head_(head), tail_(tail), next_(next)
+        Collector(const Company* const* keys, size_t key_count, std::vector<int>* lists)
+            : keys_(keys), key_count_(key_count), lists_(lists)
         {
         }
         const Company* const* keys_;
         size_t key_count_;
-        int* head_;
-        int* tail_;
-        int* next_;
+        std::vector<int>* lists_;
     };
 
-    // Starts a new collection for these companies over a map of `cell_count` cells; add the
-    // cells through the collector, then call end().
-    Collector begin(const std::vector<std::unique_ptr<Company>>& companies, int cell_count);
-    // Closes every company's chain; the collection is valid() from here.
-    void end();
+    // Starts a new collection for these companies; add the cells through the collector,
+    // then call end().
+    Collector begin(const std::vector<std::unique_ptr<Company>>& companies);
+    // The collection is valid() from here.
+    void end() { valid_ = true; }
     // Forgets the collection: valid() is false until the next end().
     void invalidate() { valid_ = false; }
 
     // Changes between two collections, for the companies given to the last begin(): a cell
-    // joins or leaves its owner's chain, which stays in map order.
+    // joins or leaves its owner's list, which stays in map order.
     void insert(int slot, int cell);
     void remove(int slot, int cell);
     // Whether the last begin() was given these companies, in this order.
@@ -61,10 +55,8 @@ public:
     bool valid() const { return valid_; }
     // Whether `company` was one of the companies given to begin().
     bool knows(const Company* company) const { return slot(company) >= 0; }
-    // The first cell of `company`, or -1; then next(cell) until -1.
-    int first(const Company* company) const;
-    int first_in(int slot) const { return head_[size_t(slot)]; }
-    int next(int cell) const { return next_[size_t(cell)]; }
+    // A slot's cells in map order.
+    std::span<const int> cells_of(int slot) const { return lists_[size_t(slot)]; }
     // Slots are the companies' places in the list given to begin().
     size_t slot_count() const { return keys_.size(); }
     int slot(const Company* company) const
@@ -77,10 +69,6 @@ public:
 
 private:
     std::vector<const Company*> keys_; // by slot
-    std::vector<int> head_;
-    std::vector<int> tail_;
-    // Written only along the chains: a cell outside every chain keeps a stale value that
-    // no walk reaches.
-    std::vector<int> next_;
+    std::vector<std::vector<int>> lists_; // by slot; kept beyond the slot count for their room
     bool valid_ = false;
 };

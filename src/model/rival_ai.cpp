@@ -79,7 +79,7 @@ bool Game::try_upgrade(Company& company)
 int Game::collect_upgradable(const Company& company)
 {
     // Room for the whole map, written through a plain pointer: a push_back would reload the
-    // chain and the map after every cell.
+    // list and the map after every cell.
     if (upgradable_.size() < cells_.size())
         upgradable_.resize(cells_.size());
     int* const first = upgradable_.data();
@@ -89,7 +89,8 @@ int Game::collect_upgradable(const Company& company)
         return cell.owner == &company && cell.facility_key && cell.level < MAX_LEVEL;
     };
     const OwnerIndex& index = census_.index();
-    if (!index.valid() || !index.knows(&company)) {
+    const int slot = index.valid() ? index.slot(&company) : -1;
+    if (slot < 0) {
         for (size_t i = 0; i < cells_.size(); ++i) {
             if (upgradable(map[i]))
                 *out++ = int(i);
@@ -97,10 +98,11 @@ int Game::collect_upgradable(const Company& company)
         return int(out - first);
     }
     // Only this company's cells, still in map order; filtered again because other cells
-    // may have changed since the facility pass.
-    for (int i = index.first(&company); i >= 0; i = index.next(i)) {
-        if (upgradable(map[size_t(i)]))
-            *out++ = i;
+    // may have changed since the facility pass. Every cell is written and only an
+    // upgradable one kept: which cells pass follows no pattern a branch could learn.
+    for (const int i : index.cells_of(slot)) {
+        *out = i;
+        out += upgradable(map[size_t(i)]) ? 1 : 0;
     }
     const int count = int(out - first);
 #ifndef NDEBUG

@@ -98,6 +98,15 @@ bool OutputFile::write(const QByteArray& bytes)
     return true;
 }
 
+bool OutputFile::sync()
+{
+    if (!error_.isEmpty() || !file_ || !file_->isOpen())
+        return fail(u"ファイルが開かれていません"_s);
+    if (::fdatasync(file_->handle()) != 0)
+        return fail(system_reason());
+    return true;
+}
+
 bool OutputFile::commit()
 {
     if (!error_.isEmpty() || !file_ || !file_->isOpen())

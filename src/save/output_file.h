@@ -25,6 +25,9 @@ public:
     // Each returns false once anything failed; error() then says why.
     bool open();
     bool write(const QByteArray& bytes);
+    // Waits until the disk holds what was written, without putting the file in place: a
+    // commit() after it has nothing left to wait for.
+    bool sync();
     bool commit();
     const QString& error() const { return error_; }
 

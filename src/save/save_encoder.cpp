@@ -126,12 +126,14 @@ private:
     const Index& index_;
 };
 
-} // namespace
-
-SaveEncoding encode_save(const SaveState& state)
+// Writes the record into `out`, calling `hand_over(out, last)` between companies and map rows
+// and once at the end with `last` set; what it leaves in `out` is written on, and a false
+// from it stops the record. Returns why the state cannot be saved, before a byte is written.
+template <typename HandOver>
+QString encode_into(const SaveState& state, QByteArray& out, qsizetype reserve, HandOver hand_over)
 {
     if (QString problem = save_state_problem(state); !problem.isEmpty())
-        return {{}, problem};
+        return problem;
 
     Index index;
     const auto& companies = *state.companies;
@@ -139,13 +141,10 @@ SaveEncoding encode_save(const SaveState& state)
         index.insert(companies[i].get(), int(i));
 
     const QString logs = state.logs ? sanitise_log_html(*state.logs) : QString();
-
-    // One allocation of about the right size: growing a buffer of a megabyte or more by
-    // doubling costs more in copies and fresh pages than writing it.
-    SaveEncoding result;
-    result.bytes.reserve(qsizetype(companies.size()) * 4096 + Game::ROWS * Game::COLS * 80 +
-                         logs.size() * 3 + 4096);
-    JsonTextWriter json(result.bytes);
+    out.reserve(reserve >= 0 ? reserve
+                             : qsizetype(companies.size()) * 4096 + Game::ROWS * Game::COLS * 80
+                                   + logs.size() * 3 + 4096);
+    JsonTextWriter json(out);
     RecordWriter writer(json, index);
     json.begin_object();
     json.key(SaveFormat::VERSION_KEY);
@@ -155,8 +154,11 @@ SaveEncoding encode_save(const SaveState& state)
     json.value(index.value(state.player));
     json.key(SaveFormat::COMPANIES_KEY);
     json.begin_array();
-    for (const auto& c : companies)
+    for (const auto& c : companies) {
         writer.company(*c);
+        if (!hand_over(out, false))
+            return {};
+    }
     json.end_array();
     json.key(SaveFormat::MAP_KEY);
     json.begin_array();
@@ -165,6 +167,8 @@ SaveEncoding encode_save(const SaveState& state)
         for (int c = 0; c < Game::COLS; ++c)
             writer.cell((*state.cells)[size_t(r * Game::COLS + c)]);
         json.end_array();
+        if (!hand_over(out, false))
+            return {};
     }
     json.end_array();
     // The log is last: by far the longest member, it would hide the rest. It is kept as the
@@ -173,11 +177,50 @@ SaveEncoding encode_save(const SaveState& state)
     json.key(SaveFormat::LOGS_KEY);
     json.value(logs);
     json.end_object();
-    result.bytes += '\n';
+    out += '\n';
+    hand_over(out, true);
+    return {};
+}
 
-    if (result.bytes.size() > SaveLimits::MAX_FILE_BYTES) {
+QString too_long()
+{
+    return u"セーブデータが %1 MB を超えます"_s.arg(SaveLimits::MAX_FILE_BYTES >> 20);
+}
+
+} // namespace
+
+SaveEncoding encode_save(const SaveState& state)
+{
+    // One allocation of about the right size: growing a buffer of a megabyte or more by
+    // doubling costs more in copies and fresh pages than writing it.
+    SaveEncoding result;
+    result.error =
+        encode_into(state, result.bytes, -1, [](const QByteArray&, bool) { return true; });
+    if (result.ok() && result.bytes.size() > SaveLimits::MAX_FILE_BYTES)
+        result.error = too_long();
+    if (!result.ok())
         result.bytes.clear();
-        result.error = u"セーブデータが %1 MB を超えます"_s.arg(SaveLimits::MAX_FILE_BYTES >> 20);
-    }
     return result;
+}
+
+QString encode_save(const SaveState& state, const SaveSink& sink)
+{
+    QByteArray piece;
+    qsizetype handed = 0;
+    QString error;
+    const QString problem =
+        encode_into(state, piece, 2 * SAVE_PIECE_BYTES, [&](QByteArray& out, bool last) {
+            if (out.size() < SAVE_PIECE_BYTES && !last)
+                return true;
+            handed += out.size();
+            // Past the bound the record stops, and what the sink took must be thrown away.
+            if (handed > SaveLimits::MAX_FILE_BYTES) {
+                error = too_long();
+                return false;
+            }
+            const bool taken = sink(out);
+            out.truncate(0); // keeps its room for the next piece
+            return taken;
+        });
+    return problem.isEmpty() ? error : problem;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 struct SaveState;
 
@@ -20,3 +21,14 @@ struct SaveEncoding {
 // The log is stored made safe (see sanitise_log_html), as loading would show it.
 // A state the loader would refuse is not written.
 SaveEncoding encode_save(const SaveState& state);
+
+// Takes a save record piece by piece, in order; false stops the record there.
+using SaveSink = std::function<bool(const QByteArray& piece)>;
+// Pieces are handed over at about this size.
+inline constexpr qsizetype SAVE_PIECE_BYTES = 64 * 1024;
+
+// The same record handed to `sink` as it is made, so that it never sits whole in memory.
+// Returns why the state cannot be saved (then nothing is handed over) or why the record
+// came out too long (then it stops past the bound: the sink must throw away what it has);
+// a refusal by the sink is the sink's to tell, and gives an empty text here.
+QString encode_save(const SaveState& state, const SaveSink& sink);

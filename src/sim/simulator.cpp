@@ -194,6 +194,20 @@ void Simulator::append_csv_row(QByteArray& rows) const
     rows.truncate(at - first);
 }
 
+QString Simulator::write_save(std::unique_ptr<OutputFile>& file) const
+{
+    file = std::make_unique<OutputFile>(options_.save_file);
+    if (!file->open())
+        return file->error();
+    const QString problem = encode_save(SaveState::of(*game_, log_html()),
+                                        [&file](const QByteArray& piece) { return file->write(piece); });
+    if (!problem.isEmpty())
+        return problem;
+    if (!file->error().isEmpty() || !file->sync())
+        return file->error();
+    return {};
+}
+
 QString Simulator::log_html() const
 {
     if (!loaded_log_.isEmpty()) {
@@ -266,29 +280,30 @@ int Simulator::run(QTextStream& out, QTextStream& err)
 
     if (csv && csv->error().isEmpty() && options_.months == 0)
         rows = "\n"; // a run of no months has always written one empty line
-    // The CSV's commit waits for the disk to hold all of it; the save is encoded meanwhile,
-    // and written only once the CSV is in place, as it always was.
+    // The CSV's last rows and the save are written side by side, the save piece by piece as
+    // it is made, each waiting for the disk to hold it. The save takes its place only once
+    // the CSV is in place, as it always did, and is thrown away if the CSV failed.
     bool csv_written = true;
-    SaveEncoding save;
+    std::unique_ptr<OutputFile> save;
+    QString save_problem;
     {
-        std::thread commit_csv;
+        std::thread finish_csv;
         if (csv)
-            commit_csv = std::thread([&] { csv_written = write_rows() && csv->commit(); });
+            finish_csv = std::thread([&] { csv_written = write_rows() && csv->sync(); });
         if (!options_.save_file.isEmpty())
-            save = encode_save(SaveState::of(*game_, log_html()));
-        if (commit_csv.joinable())
-            commit_csv.join();
+            save_problem = write_save(save);
+        if (finish_csv.joinable())
+            finish_csv.join();
     }
-    if (!csv_written) {
+    if (!csv_written || (csv && !csv->commit())) {
         err << "cannot write " << options_.csv_file << ": " << csv->error() << "\n";
         return 3;
     }
-    if (!options_.save_file.isEmpty()) {
-        const QString error = save.ok() ? write_save_file(options_.save_file, save.bytes) : save.error;
-        if (!error.isEmpty()) {
-            err << "cannot write " << options_.save_file << ": " << error << "\n";
-            return 3;
-        }
+    if (save && save_problem.isEmpty() && !save->commit())
+        save_problem = save->error();
+    if (!save_problem.isEmpty()) {
+        err << "cannot write " << options_.save_file << ": " << save_problem << "\n";
+        return 3;
     }
     return 0;
 }

@@ -48,10 +48,8 @@ struct CensusFixture {
 // Each owner's cells in map order, as the index walks them.
 QList<int> chain(const OwnerIndex& index, int slot)
 {
-    QList<int> out;
-    for (int i = index.first_in(slot); i >= 0; i = index.next(i))
-        out << i;
-    return out;
+    const std::span<const int> cells = index.cells_of(slot);
+    return QList<int>(cells.begin(), cells.end());
 }
 
 void expect_same(const FacilityCensus& kept, const FacilityCensus& fresh)

@@ -22,6 +22,8 @@ private slots:
             {"two digits", 99},    {"a hundred", 100},        {"odd length", 12345},
             {"even length", 123456}, {"a power of ten", 1'000'000'000},
             {"minus one", -1},     {"minus two digits", -42}, {"minus odd length", -100'000'001},
+            {"largest of 32 bits", 4'294'967'295}, {"past 32 bits", 4'294'967'296},
+            {"minus past 32 bits", -4'294'967'296},
             {"largest", MAX},      {"smallest", MIN},         {"one above smallest", MIN + 1},
         };
         for (const auto& row : rows)

@@ -126,7 +126,8 @@ private slots:
     void an_output_that_cannot_be_written_stops_the_run_before_any_month_data();
     void an_output_that_cannot_be_written_stops_the_run_before_any_month();
     void a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_the_earlier_file();
-    void a_csv_that_fails_at_its_last_rows_leaves_the_save_alone();
+    void an_output_that_fails_at_the_end_leaves_the_earlier_save_data();
+    void an_output_that_fails_at_the_end_leaves_the_earlier_save();
     void the_csv_streams_the_same_rows_a_run_has_always_written();
     void a_script_that_is_no_small_regular_file_is_refused_data();
     void a_script_that_is_no_small_regular_file_is_refused();
@@ -389,10 +390,21 @@ void TestSimulator::a_full_disk_fails_the_csv_with_the_systems_reason_and_keeps_
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"run.csv"_s});
 }
 
-void TestSimulator::a_csv_that_fails_at_its_last_rows_leaves_the_save_alone()
+void TestSimulator::an_output_that_fails_at_the_end_leaves_the_earlier_save_data()
 {
+    QTest::addColumn<qint64>("size_bound");
+    QTest::addColumn<bool>("csv_fails");
     // Too few rows for a write before the end: the CSV fails while the save is being made,
-    // and the save must then not be written at all.
+    // and the save must then not be put in place at all.
+    QTest::newRow("the CSV at its last rows") << qint64(512) << true;
+    // Two years of rows fit under the bound; the save, written piece by piece, does not.
+    QTest::newRow("the save part way") << qint64(64 * 1024) << false;
+}
+
+void TestSimulator::an_output_that_fails_at_the_end_leaves_the_earlier_save()
+{
+    QFETCH(qint64, size_bound);
+    QFETCH(bool, csv_fails);
     QTemporaryDir dir;
     const QString csv = dir.filePath(u"run.csv"_s);
     const QString save = dir.filePath(u"run.dat"_s);
@@ -400,15 +412,19 @@ void TestSimulator::a_csv_that_fails_at_its_last_rows_leaves_the_save_alone()
     write(save, u"earlier save\n"_s);
     Run r;
     {
-        FileSizeLimit limit(512);
+        FileSizeLimit limit(size_bound);
         QVERIFY(limit.ok());
         r = run_sim({u"--seed"_s, u"1"_s, u"--months"_s, u"24"_s, u"--csv"_s, csv, u"--save"_s, save});
     }
     QCOMPARE(r.code, 3);
-    QVERIFY2(r.err.startsWith(u"cannot write "_s + csv + u": "_s), qPrintable(r.err));
+    const QString failed = csv_fails ? csv : save;
+    QVERIFY2(r.err.startsWith(u"cannot write "_s + failed + u": "_s), qPrintable(r.err));
     QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(r.err));
     QCOMPARE(r.err.count(u"cannot write"_s), 1);
-    QCOMPARE(read(csv), QByteArray("earlier\n"));
+    if (csv_fails)
+        QCOMPARE(read(csv), QByteArray("earlier\n"));
+    else
+        QCOMPARE(read(csv).count('\n'), 24); // the CSV, whole, is in place
     QCOMPARE(read(save), QByteArray("earlier save\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{u"run.csv"_s, u"run.dat"_s}));
