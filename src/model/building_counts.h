@@ -67,6 +67,8 @@ public:
     {
         return counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
     }
+    // A slot's counts as one block: count(slot, kind, level) is at [kind * LEVELS + level].
+    const int* counts_of(int slot) const { return &counts_[size_t(slot) * FACILITY_COUNT * LEVELS]; }
     const Totals& totals(int slot) const { return totals_[size_t(slot)]; }
 
 private:

@@ -12,11 +12,12 @@ inline void add_capped(Money& to, Money amount)
     to = std::clamp(to + amount, -MONEY_LIMIT, MONEY_LIMIT);
 }
 
-inline Money magnitude(Money amount) { return amount < 0 ? -amount : amount; }
-
+// Whether `to` moved by at most `magnitude_sum` (never negative) stays inside the limit: in
+// unsigned arithmetic, where the sum of the two sizes cannot wrap.
 bool stays_inside_limit(Money to, Money magnitude_sum)
 {
-    return magnitude(to) <= MONEY_LIMIT && magnitude_sum <= MONEY_LIMIT - magnitude(to);
+    const quint64 size = to < 0 ? 0 - quint64(to) : quint64(to);
+    return size + quint64(magnitude_sum) <= quint64(MONEY_LIMIT);
 }
 
 MonthRate rate_of(const MonthRateTable& rates, int kind, int level, double economy_factor)
@@ -66,21 +67,23 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
                        const MonthRateSizes& sizes)
 {
     const BuildingCounts& counts = census_.counts();
+    const int* const by_kind = counts.counts_of(slot);
+    const int specialty = owner.specialty ? index_of(*owner.specialty) : -1;
     Money sales_sum = 0;
     for (std::uint32_t kinds = counts.kinds(slot); kinds != 0; kinds &= kinds - 1) {
         const int k = std::countr_zero(kinds);
         const auto& rate = rates[size_t(k)];
-        const int special = owner.specialty == FACILITY_KEYS[size_t(k)] ? 1 : 0;
+        const size_t special = k == specialty ? 1 : 0;
+        const int* const n = by_kind + size_t(k) * BuildingCounts::LEVELS;
         // Only the income depends on the month (and is truncated per level); the rest
         // comes from the counts' totals.
         qint64 buildings = 0;
         qint64 level_sum = 0;
         Money sales = 0;
         for (int level = 1; level <= MAX_LEVEL; ++level) {
-            const qint64 n = counts.count(slot, k, level);
-            buildings += n;
-            level_sum += n * level;
-            sales += n * rate[size_t(level)].income[special];
+            buildings += n[level];
+            level_sum += qint64(n[level]) * level;
+            sales += n[level] * rate[size_t(level)].income[special];
         }
         const Money upkeep = rate[1].upkeep * level_sum;
         sales_sum += sales;
@@ -88,8 +91,8 @@ void Game::book_counts(Company& owner, int slot, const MonthRateTable& rates,
 
         Money& profit_by_type = owner.current_year_profit_by_type[size_t(k)];
         Money& sales_by_type = owner.current_year_sales_by_type[size_t(k)];
-        if (stays_inside_limit(profit_by_type, buildings * sizes.profit[size_t(k)][size_t(special)])
-            && stays_inside_limit(sales_by_type, buildings * sizes.sales[size_t(k)][size_t(special)])) {
+        if (stays_inside_limit(profit_by_type, buildings * sizes.profit[size_t(k)][special])
+            && stays_inside_limit(sales_by_type, buildings * sizes.sales[size_t(k)][special])) {
             profit_by_type += profit;
             sales_by_type += sales;
             continue;
