@@ -247,6 +247,9 @@ void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
                                   QPointF(left ? p.name.right() + 2 : p.name.left() - 2, p.elbow.y())};
         painter->drawPolyline(leader, 3);
     }
+    // In the font the texts were laid out in: drawn in another, they would be laid out again
+    // and no longer fit where they were placed.
+    painter->setFont(font_);
     painter->setPen(Qt::black);
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Placement& p = places[i];

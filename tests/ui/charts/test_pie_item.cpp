@@ -2,6 +2,7 @@
 #include "ui/charts/share_pie_chart.h"
 
 #include <QChart>
+#include <QPainter>
 #include <QTest>
 #include <QtMath>
 
@@ -44,6 +45,7 @@ class TestPieItem : public QObject {
 private slots:
     void every_slice_is_drawn_in_its_colour_with_white_edges_data();
     void every_slice_is_drawn_in_its_colour_with_white_edges();
+    void the_labels_are_drawn_in_the_pies_own_font();
 };
 
 void TestPieItem::every_slice_is_drawn_in_its_colour_with_white_edges_data()
@@ -87,6 +89,31 @@ void TestPieItem::every_slice_is_drawn_in_its_colour_with_white_edges()
         QVERIFY2(light - QColor(colors[i]).lightness() > 40,
                  qPrintable(u"edge %1 at lightness %2"_s.arg(i).arg(light)));
     }
+}
+
+// The names are laid out in the pie's font; whatever font the painter comes with, they must
+// be drawn in that one too, or they no longer fit where they were placed.
+void TestPieItem::the_labels_are_drawn_in_the_pies_own_font()
+{
+    PieItem pie;
+    QFont small;
+    small.setPixelSize(11);
+    pie.set_font(small);
+    pie.set_area(QRectF(0, 0, 600, 400));
+    pie.set_slices({{u"北斗商事"_s, 700, u"#e53935"_s},
+                    {u"Aurora Power"_s, 250, u"#1e88e5"_s},
+                    {u"細い社"_s, 50, u"#43a047"_s}});
+    auto drawn_with = [&pie](const QFont& painter_font) {
+        QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(painter_font);
+        pie.paint(&painter, nullptr);
+        return image;
+    };
+    QFont large;
+    large.setPixelSize(30);
+    QCOMPARE(drawn_with(large), drawn_with(small));
 }
 
 QTEST_MAIN(TestPieItem)
