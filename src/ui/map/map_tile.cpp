@@ -64,7 +64,7 @@ QString plain_tooltip(const QString& text)
 
 } // namespace
 
-MapTile::MapTile(Cell& cell, QWidget* parent) : QPushButton(parent), cell_(&cell)
+MapTile::MapTile(const Cell& cell, QWidget* parent) : QPushButton(parent), cell_(&cell)
 {
     setMouseTracking(true);
 }

@@ -14,13 +14,12 @@ class QEnterEvent;
 class MapTile : public QPushButton {
     Q_OBJECT
 public:
-    explicit MapTile(Cell& cell, QWidget* parent = nullptr);
+    explicit MapTile(const Cell& cell, QWidget* parent = nullptr);
 
     // On a tile, x is the map row and y the column (these hide the widget position).
     int x() const { return cell_->x; }
     int y() const { return cell_->y; }
 
-    Cell& cell() { return *cell_; }
     const Cell& cell() const { return *cell_; }
     TerrainType terrain() const { return cell_->terrain; }
     std::optional<FacilityKey> facility_key() const { return cell_->facility_key; }
@@ -62,7 +61,7 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
-    Cell* cell_;
+    const Cell* cell_;
     int font_size_ = 24;
     bool hovered_ = false;
     bool dimmed_ = false;
