@@ -57,8 +57,27 @@ void append_utf8(QByteArray& out, QStringView run)
 // QString comes back exactly as it was.
 void append_string(QByteArray& out, QStringView text)
 {
-    out += '"';
     const qsizetype n = text.size();
+    // Printable ASCII without a quote or backslash, as every catalogue key and most names
+    // are: one resize and a byte a unit. Anything else is written again the long way.
+    const qsizetype start = out.size();
+    out.resize(start + n + 2);
+    char* at = out.data() + start;
+    *at++ = '"';
+    qsizetype plain = 0;
+    for (; plain < n; ++plain) {
+        const char16_t u = text[plain].unicode();
+        if (u < 0x20 || u >= 0x80 || u == u'"' || u == u'\\')
+            break;
+        *at++ = char(u);
+    }
+    if (plain == n) {
+        *at = '"';
+        return;
+    }
+    out.truncate(start);
+
+    out += '"';
     qsizetype run_start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -171,10 +172,10 @@ void Simulator::append_csv_row(QByteArray& rows) const
 {
     // Written straight into the output bytes: a long run makes one row a month with three
     // numbers for every company, and strings for each would cost more than the month.
-    const QByteArray economy = QByteArray::number(game_->economy_factor, 'g', 17);
     constexpr qsizetype NUMBER_BYTES = 1 + decimal_text::MAX_BYTES; // with its comma
+    constexpr qsizetype REAL_BYTES = 32; // "-1.2345678901234567e-308" and room to spare
     const qsizetype start = rows.size();
-    rows.resize(start + 2 * NUMBER_BYTES + economy.size() + 1
+    rows.resize(start + 2 * NUMBER_BYTES + REAL_BYTES + 1
                 + qsizetype(game_->companies.size()) * 3 * NUMBER_BYTES);
     char* const first = rows.data();
     char* at = first + start;
@@ -183,7 +184,8 @@ void Simulator::append_csv_row(QByteArray& rows) const
     *at++ = ',';
     number(game_->month);
     *at++ = ',';
-    at = std::copy(economy.cbegin(), economy.cend(), at);
+    // As QByteArray::number(factor, 'g', 17) writes it, without a string of its own.
+    at = std::to_chars(at, at + REAL_BYTES, game_->economy_factor, std::chars_format::general, 17).ptr;
     for (const auto& c : game_->companies) {
         for (const Money value : {c->cash, c->total_assets, c->stock_price}) {
             *at++ = ',';

@@ -53,6 +53,8 @@ void TestJsonTextWriter::a_text_is_written_as_these_bytes_and_read_back_as_it_wa
     QTest::newRow("other control characters; DEL as it is")
         << QString(QChar(u'\0')) + QChar(char16_t(0x1f)) + QChar(char16_t(0x7f))
         << QByteArray("\"\\u0000\\u001f\x7f\"");
+    QTest::newRow("plain ASCII with DEL") << u"Velk"_s + QChar(char16_t(0x7f)) << QByteArray("\"Velk\x7f\"");
+    QTest::newRow("plain ASCII up to a last quote") << u"Velk 2025\""_s << QByteArray(R"("Velk 2025\"")");
     QTest::newRow("Japanese") << u"帝都建設(株)"_s << QByteArray("\"帝都建設(株)\"");
     QTest::newRow("the edges of two- and three-byte UTF-8")
         << QString(QChar(char16_t(0x80))) + QChar(char16_t(0x7ff)) + QChar(char16_t(0x800)) + QChar(char16_t(0xffff))

@@ -441,6 +441,14 @@ void TestSimulator::the_csv_streams_the_same_rows_a_run_has_always_written()
     QVERIFY(rows.first().startsWith("2025,5,"));
     QVERIFY(rows[399].startsWith("2058,8,"));
     QCOMPARE(rows.last(), QByteArray());
+    // The economy as QByteArray::number(factor, 'g', 17) has always written it.
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        const QByteArray economy = rows[i].split(',').value(2);
+        bool ok = false;
+        const double factor = economy.toDouble(&ok);
+        QVERIFY2(ok, rows[i].constData());
+        QCOMPARE(economy, QByteArray::number(factor, 'g', 17));
+    }
     QCOMPARE(run_sim({u"--seed"_s, u"5"_s, u"--months"_s, u"0"_s, u"--csv"_s, csv}).code, 0);
     QCOMPARE(read(csv), QByteArray("\n"));
 }
