@@ -63,12 +63,12 @@ public:
     bool irregular(int slot) const { return irregular_[size_t(slot)] != 0; }
     // One bit per kind index the slot holds at least one building of.
     std::uint32_t kinds(int slot) const { return kinds_[size_t(slot)]; }
-    int count(int slot, int kind, int level) const
-    {
-        return counts_[(size_t(slot) * FACILITY_COUNT + size_t(kind)) * LEVELS + size_t(level)];
-    }
     // A slot's counts as one block: count(slot, kind, level) is at [kind * LEVELS + level].
     const int* counts_of(int slot) const { return &counts_[size_t(slot) * FACILITY_COUNT * LEVELS]; }
+    int count(int slot, int kind, int level) const
+    {
+        return counts_of(slot)[size_t(kind) * LEVELS + size_t(level)];
+    }
     const Totals& totals(int slot) const { return totals_[size_t(slot)]; }
 
 private:

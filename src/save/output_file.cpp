@@ -84,10 +84,17 @@ bool OutputFile::open()
     return true;
 }
 
-bool OutputFile::write(const QByteArray& bytes)
+bool OutputFile::writable()
 {
     if (!error_.isEmpty() || !file_ || !file_->isOpen())
         return fail(u"ファイルが開かれていません"_s);
+    return true;
+}
+
+bool OutputFile::write(const QByteArray& bytes)
+{
+    if (!writable())
+        return false;
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qint64 n = file_->write(bytes.constData() + done, bytes.size() - done);
@@ -100,8 +107,8 @@ bool OutputFile::write(const QByteArray& bytes)
 
 bool OutputFile::sync()
 {
-    if (!error_.isEmpty() || !file_ || !file_->isOpen())
-        return fail(u"ファイルが開かれていません"_s);
+    if (!writable())
+        return false;
     if (::fdatasync(file_->handle()) != 0)
         return fail(system_reason());
     return true;
@@ -109,17 +116,9 @@ bool OutputFile::sync()
 
 bool OutputFile::commit()
 {
-    if (!error_.isEmpty() || !file_ || !file_->isOpen())
-        return fail(u"ファイルが開かれていません"_s);
+    if (!writable())
+        return false;
     if (!file_->commit())
         return fail(file_->errorString());
     return true;
-}
-
-QString write_output_file(const QString& path, const QByteArray& bytes)
-{
-    OutputFile file(path);
-    if (file.open() && file.write(bytes))
-        file.commit();
-    return file.error();
 }

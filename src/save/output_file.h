@@ -33,11 +33,10 @@ public:
 
 private:
     bool fail(const QString& reason);
+    // Whether the file is open and nothing has failed; otherwise fails.
+    bool writable();
 
     QString path_;
     std::unique_ptr<QSaveFile> file_;
     QString error_;
 };
-
-// Opens, writes and commits in one go; the failure's text, or empty on success.
-QString write_output_file(const QString& path, const QByteArray& bytes);

@@ -47,11 +47,6 @@ bool save_file_exists(const QString& path)
     return QFileInfo::exists(path) || !stat_problem(path).isEmpty();
 }
 
-QString write_save_file(const QString& path, const QByteArray& bytes)
-{
-    return write_output_file(path, bytes);
-}
-
 SaveFileRead read_save_file(const QString& path)
 {
     SaveFileRead result;
@@ -98,12 +93,32 @@ SaveFileRead read_save_file(const QString& path)
     return result;
 }
 
+QString write_game_save(OutputFile& file, const Game& game, const QString& logs)
+{
+    // Opened with the first piece: a state that cannot be saved touches nothing.
+    bool opened = false;
+    const QString problem = encode_save(SaveState::of(game, logs), [&](const QByteArray& piece) {
+        if (!opened) {
+            if (!file.open())
+                return false;
+            opened = true;
+        }
+        return file.write(piece);
+    });
+    if (!problem.isEmpty())
+        return problem;
+    if (!file.error().isEmpty() || !file.sync())
+        return file.error();
+    return {};
+}
+
 QString save_game_file(const QString& path, const Game& game, const QString& logs)
 {
-    const SaveEncoding encoding = encode_save(SaveState::of(game, logs));
-    if (!encoding.ok())
-        return encoding.error;
-    return write_save_file(path, encoding.bytes);
+    OutputFile file(path);
+    if (QString error = write_game_save(file, game, logs); !error.isEmpty())
+        return error;
+    file.commit();
+    return file.error();
 }
 
 SaveFileLoad load_game_file(const QString& path, Game& game)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Game;
+class OutputFile;
 
 inline constexpr char SAVE_FILE_NAME[] = "savegame.dat";
 
@@ -12,12 +13,6 @@ QString save_file_path(const QString& directory);
 QString save_file_path();
 
 bool save_file_exists(const QString& path);
-
-// Writes the bytes to a temporary file beside `path` and only then puts it in place of the
-// old one, so a failed write leaves the earlier save whole; a path that is no regular file is
-// refused, a symbolic link followed (see OutputFile). Returns the failure's text, or an empty
-// text on success.
-QString write_save_file(const QString& path, const QByteArray& bytes);
 
 enum class SaveFileStatus { ok, missing, failed };
 
@@ -30,8 +25,16 @@ struct SaveFileRead {
 // The file's bytes; a missing file is told apart from one that cannot be read.
 SaveFileRead read_save_file(const QString& path);
 
-// Encodes the game with its log and writes it; the failure's text, or empty on success.
+// Encodes the game with its log into a temporary file beside `path`, piece by piece as the
+// record is made, and only then puts it in place of the old one, so a failed write leaves the
+// earlier save whole; a path that is no regular file is refused, a symbolic link followed (see
+// OutputFile). Returns the failure's text, or an empty text on success.
 QString save_game_file(const QString& path, const Game& game, const QString& logs);
+
+// The same, into `file`, waiting for the disk to hold it but not putting it in place: the
+// caller commits it, or lets it go and keeps the earlier file. A state that cannot be saved
+// opens nothing.
+QString write_game_save(OutputFile& file, const Game& game, const QString& logs);
 
 struct SaveFileLoad {
     SaveFileStatus status = SaveFileStatus::failed;

@@ -12,9 +12,7 @@
 #include "save/log_html_sanitiser.h"
 #include "save/output_file.h"
 #include "actions/rename_action.h"
-#include "save/save_encoder.h"
 #include "save/save_file.h"
-#include "save/save_state.h"
 #include "actions/sell_holding_action.h"
 #include "actions/takeover_action.h"
 #include "actions/upgrade_action.h"
@@ -196,20 +194,6 @@ void Simulator::append_csv_row(QByteArray& rows) const
     rows.truncate(at - first);
 }
 
-QString Simulator::write_save(std::unique_ptr<OutputFile>& file) const
-{
-    file = std::make_unique<OutputFile>(options_.save_file);
-    if (!file->open())
-        return file->error();
-    const QString problem = encode_save(SaveState::of(*game_, log_html()),
-                                        [&file](const QByteArray& piece) { return file->write(piece); });
-    if (!problem.isEmpty())
-        return problem;
-    if (!file->error().isEmpty() || !file->sync())
-        return file->error();
-    return {};
-}
-
 QString Simulator::log_html() const
 {
     if (!loaded_log_.isEmpty()) {
@@ -292,8 +276,10 @@ int Simulator::run(QTextStream& out, QTextStream& err)
         std::thread finish_csv;
         if (csv)
             finish_csv = std::thread([&] { csv_written = write_rows() && csv->sync(); });
-        if (!options_.save_file.isEmpty())
-            save_problem = write_save(save);
+        if (!options_.save_file.isEmpty()) {
+            save = std::make_unique<OutputFile>(options_.save_file);
+            save_problem = write_game_save(*save, *game_, log_html());
+        }
         if (finish_csv.joinable())
             finish_csv.join();
     }

@@ -9,7 +9,6 @@
 
 class Game;
 class GameSession;
-class OutputFile;
 
 // Runs games headless over the same session the game page uses: a new or loaded game,
 // scripted player actions (every question answered Yes), monthly steps with their victory
@@ -32,9 +31,6 @@ private:
     // Adds this month's CSV row, line end included.
     void append_csv_row(QByteArray& rows) const;
     QString log_html() const;
-    // Makes and writes the save beside its place in `file`, not yet committed; the failure's
-    // text, or empty.
-    QString write_save(std::unique_ptr<OutputFile>& file) const;
 
     SimOptions options_;
     std::unique_ptr<GameSession> session_;
