@@ -57,12 +57,12 @@ void PieItem::prepare_label(size_t i, bool name_changed)
     // Texts are laid out again only when they change: a monthly refresh mostly moves shares.
     Label& label = labels_[i];
     if (name_changed || label.name.text().isEmpty())
-        label.name = laid_out_text(
+        label.name = TextStamp(
             QFontMetrics(font_).elidedText(slices_[i].label, Qt::ElideRight, name_room()), font_);
     const QString share = share_text(slices_[i].value, total_of(slices_));
     if (name_changed || label.share.text() != share) {
-        label.share = laid_out_text(share, font_);
-        label.name_and_share = laid_out_text(label.name.text() + u' ' + share, font_);
+        label.share = TextStamp(share, font_);
+        label.name_and_share = TextStamp(label.name.text() + u' ' + share, font_);
     }
 }
 
@@ -247,16 +247,13 @@ void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
                                   QPointF(left ? p.name.right() + 2 : p.name.left() - 2, p.elbow.y())};
         painter->drawPolyline(leader, 3);
     }
-    // In the font the texts were laid out in: drawn in another, they would be laid out again
-    // and no longer fit where they were placed.
-    painter->setFont(font_);
-    painter->setPen(Qt::black);
+    // Each text is drawn in the font it was laid out in, whatever the painter's.
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Placement& p = places[i];
-        painter->drawStaticText(p.name.topLeft(),
-                                p.share.isEmpty() ? labels_[i].name_and_share : labels_[i].name);
+        const TextStamp& name = p.share.isEmpty() ? labels_[i].name_and_share : labels_[i].name;
+        name.draw(*painter, p.name.topLeft(), Qt::black);
         if (!p.share.isEmpty())
-            painter->drawStaticText(p.share.topLeft(), labels_[i].share);
+            labels_[i].share.draw(*painter, p.share.topLeft(), Qt::black);
     }
     painter->restore();
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "stats/chart_entry.h"
+#include "ui/charts/text_stamp.h"
 
 #include <QGraphicsItem>
-#include <QStaticText>
 #include <vector>
 
 // A pie drawn straight onto a chart: slices from the top, counter-clockwise, each named
 // beside it with its share written inside ("12.5%"). The chart library's own pie lays
 // out every label again for every slice that changes, far too slow for a monthly refresh
-// with dozens of holdings; this one keeps its texts laid out and only repaints.
+// with dozens of holdings; this one keeps its texts laid out, and drawn as pictures, and
+// only repaints.
 class PieItem : public QGraphicsItem {
 public:
     static constexpr qreal SIZE = 0.62;  // diameter as a share of the smaller plot side
@@ -44,9 +45,9 @@ public:
 
 private:
     struct Label {
-        QStaticText name;
-        QStaticText share;
-        QStaticText name_and_share;
+        TextStamp name;
+        TextStamp share;
+        TextStamp name_and_share;
     };
     // The slices' spans in degrees, in order.
     std::vector<qreal> spans() const;
