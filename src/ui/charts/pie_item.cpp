@@ -3,6 +3,7 @@
 #include "ui/charts/chart_overlay.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -60,10 +61,28 @@ void PieItem::prepare_label(size_t i, bool name_changed)
         label.name = TextStamp(
             QFontMetrics(font_).elidedText(slices_[i].label, Qt::ElideRight, name_room()), font_);
     const QString share = share_text(slices_[i].value, total_of(slices_));
-    if (name_changed || label.share.text() != share) {
-        label.share = TextStamp(share, font_);
-        label.name_and_share = TextStamp(label.name.text() + u' ' + share, font_);
-    }
+    if (!label.share || label.share->text() != share)
+        label.share = &share_stamp(share);
+}
+
+const TextStamp& PieItem::share_stamp(const QString& text)
+{
+    // Shares recur from slice to slice and month to month: each is drawn once.
+    return shares_.try_emplace(text, text, font_).first->second;
+}
+
+void PieItem::forget_shares()
+{
+    shares_.clear();
+    for (Label& label : labels_)
+        label.share = nullptr;
+}
+
+QSizeF PieItem::Label::outside_size(qreal space) const
+{
+    const QSizeF text = name.size();
+    const QSizeF number = share->size();
+    return {text.width() + space + number.width(), std::max(text.height(), number.height())};
 }
 
 void PieItem::set_slices(const std::vector<ChartEntry>& slices)
@@ -73,6 +92,9 @@ void PieItem::set_slices(const std::vector<ChartEntry>& slices)
     const std::vector<ChartEntry> before = std::move(slices_);
     slices_ = slices;
     labels_.resize(slices_.size());
+    // Past the limit the kept shares are dropped, and every label takes its own afresh.
+    if (shares_.size() > MAX_SHARE_STAMPS)
+        forget_shares();
     for (size_t i = 0; i < slices_.size(); ++i)
         prepare_label(i, i >= before.size() || before[i].label != slices_[i].label);
     update();
@@ -100,6 +122,8 @@ int PieItem::name_room() const
 void PieItem::set_font(const QFont& font)
 {
     font_ = font;
+    space_ = QFontMetricsF(font_).horizontalAdvance(u' ');
+    forget_shares();
     for (size_t i = 0; i < labels_.size(); ++i)
         prepare_label(i, true);
     update();
@@ -109,7 +133,7 @@ QStringList PieItem::share_texts() const
 {
     QStringList out;
     for (const Label& label : labels_)
-        out << label.share.text();
+        out << label.share->text();
     return out;
 }
 
@@ -127,7 +151,7 @@ QRectF PieItem::circle() const
     // Room on both sides for the widest name column.
     qreal widest = 0;
     for (const Label& label : labels_)
-        widest = std::max(widest, label.name_and_share.size().width());
+        widest = std::max(widest, label.outside_size(space_).width());
     const qreal by_height = area_.height() * SIZE / 2;
     const qreal by_width = (area_.width() - 2 * (widest + NAME_GAP * 1.5)) / 2;
     const qreal radius = std::max<qreal>(20, std::min(by_height, by_width));
@@ -171,9 +195,9 @@ std::vector<PieItem::Placement> PieItem::placements() const
             Placement& p = out[i];
             // The share goes inside when the slice is wide enough there to hold it.
             const qreal chord = 2 * SHARE_AT * radius * std::sin(qDegreesToRadians(span[i]) / 2);
-            const bool inside = span[i] < 180 ? chord >= labels_[i].share.size().width() + 6
+            const bool inside = span[i] < 180 ? chord >= labels_[i].share->size().width() + 6
                                               : true;
-            const QSizeF size = (inside ? labels_[i].name : labels_[i].name_and_share).size();
+            const QSizeF size = inside ? labels_[i].name.size() : labels_[i].outside_size(space_);
             p.edge = centre + direction[i] * radius;
             const qreal y = tops[k] + pitch / 2;
             const qreal column = side == 0 ? centre.x() + radius + NAME_GAP
@@ -182,7 +206,7 @@ std::vector<PieItem::Placement> PieItem::placements() const
             p.name = QRectF(side == 0 ? column : column - size.width(), y - size.height() / 2,
                             size.width(), size.height());
             if (inside) {
-                const QSizeF share = labels_[i].share.size();
+                const QSizeF share = labels_[i].share->size();
                 const QPointF at = centre + direction[i] * radius * SHARE_AT;
                 p.share = QRectF(at - QPointF(share.width(), share.height()) / 2, share);
             }
@@ -250,10 +274,13 @@ void PieItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     // Each text is drawn in the font it was laid out in, whatever the painter's.
     for (size_t i = 0; i < slices_.size(); ++i) {
         const Placement& p = places[i];
-        const TextStamp& name = p.share.isEmpty() ? labels_[i].name_and_share : labels_[i].name;
-        name.draw(*painter, p.name.topLeft(), Qt::black);
-        if (!p.share.isEmpty())
-            labels_[i].share.draw(*painter, p.share.topLeft(), Qt::black);
+        const Label& label = labels_[i];
+        label.name.draw(*painter, p.name.topLeft(), Qt::black);
+        // A thin slice's share follows its name, a space apart.
+        const QPointF share = p.share.isEmpty()
+                                  ? p.name.topLeft() + QPointF(label.name.size().width() + space_, 0)
+                                  : p.share.topLeft();
+        label.share->draw(*painter, share, Qt::black);
     }
     painter->restore();
 }

@@ -3,7 +3,9 @@
 #include "stats/chart_entry.h"
 #include "ui/charts/text_stamp.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <map>
 #include <vector>
 
 // A pie drawn straight onto a chart: slices from the top, counter-clockwise, each named
@@ -46,9 +48,13 @@ public:
 private:
     struct Label {
         TextStamp name;
-        TextStamp share;
-        TextStamp name_and_share;
+        const TextStamp* share = nullptr; // one of shares_
+        // The name with its share after it, as a thin slice shows them.
+        QSizeF outside_size(qreal space) const;
     };
+    static constexpr size_t MAX_SHARE_STAMPS = 256;
+    const TextStamp& share_stamp(const QString& text);
+    void forget_shares();
     // The slices' spans in degrees, in order.
     std::vector<qreal> spans() const;
     void prepare_label(size_t i, bool name_changed);
@@ -57,6 +63,8 @@ private:
 
     std::vector<ChartEntry> slices_;
     std::vector<Label> labels_;
+    std::map<QString, TextStamp> shares_;
     QRectF area_;
     QFont font_;
+    qreal space_ = QFontMetricsF(font_).horizontalAdvance(u' ');
 };

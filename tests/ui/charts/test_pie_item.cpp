@@ -46,6 +46,7 @@ private slots:
     void every_slice_is_drawn_in_its_colour_with_white_edges_data();
     void every_slice_is_drawn_in_its_colour_with_white_edges();
     void the_labels_are_drawn_in_the_pies_own_font();
+    void a_pie_after_many_months_looks_like_a_new_one();
 };
 
 void TestPieItem::every_slice_is_drawn_in_its_colour_with_white_edges_data()
@@ -114,6 +115,41 @@ void TestPieItem::the_labels_are_drawn_in_the_pies_own_font()
     QFont large;
     large.setPixelSize(30);
     QCOMPARE(drawn_with(large), drawn_with(small));
+}
+
+// Shares are drawn once each and kept, up to a limit; years of changing shares must leave
+// every label as a pie given the same slices afresh draws it.
+void TestPieItem::a_pie_after_many_months_looks_like_a_new_one()
+{
+    QFont font;
+    font.setPixelSize(12);
+    auto slices_of_month = [](int month) {
+        return std::vector<ChartEntry>{{u"北斗商事"_s, 5000 + 53 * month, u"#e53935"_s},
+                                       {u"Aurora Power"_s, 2500 + 11 * (month % 50), u"#1e88e5"_s},
+                                       {u"細い社"_s, 40 + month % 30, u"#43a047"_s},
+                                       {u"東亜電力"_s, 900, u"#8e24aa"_s}};
+    };
+    auto drawn = [](PieItem& pie) {
+        QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pie.paint(&painter, nullptr);
+        return image;
+    };
+    PieItem old_pie;
+    old_pie.set_font(font);
+    old_pie.set_area(QRectF(0, 0, 600, 400));
+    for (int month = 0; month < 800; ++month) {
+        old_pie.set_slices(slices_of_month(month));
+        if (month % 97 == 0)
+            drawn(old_pie);
+    }
+    PieItem new_pie;
+    new_pie.set_font(font);
+    new_pie.set_area(QRectF(0, 0, 600, 400));
+    new_pie.set_slices(slices_of_month(799));
+    QCOMPARE(old_pie.share_texts(), new_pie.share_texts());
+    QCOMPARE(drawn(old_pie), drawn(new_pie));
 }
 
 QTEST_MAIN(TestPieItem)
