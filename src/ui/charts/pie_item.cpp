@@ -49,7 +49,8 @@ std::vector<qreal> spread(std::vector<qreal> wanted, qreal pitch, qreal top, qre
 }
 }
 
-PieItem::PieItem(QGraphicsItem* parent) : QGraphicsItem(parent)
+PieItem::PieItem(QGraphicsItem* parent)
+    : QGraphicsItem(parent), space_(QFontMetricsF(font_).horizontalAdvance(u' '))
 {
 }
 

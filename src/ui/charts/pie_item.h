@@ -3,7 +3,6 @@
 #include "stats/chart_entry.h"
 #include "ui/charts/text_stamp.h"
 
-#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <map>
 #include <vector>
@@ -66,5 +65,5 @@ private:
     std::map<QString, TextStamp> shares_;
     QRectF area_;
     QFont font_;
-    qreal space_ = QFontMetricsF(font_).horizontalAdvance(u' ');
+    qreal space_; // a space's width in font_
 };

@@ -96,7 +96,7 @@ void TestTextStamp::a_stamp_looks_like_the_glyphs_drawn_directly_data()
     const QColor white(Qt::white);
     QTest::newRow("black on white") << u"北斗商事 12.5%"_s << pixel_font(13) << black << white
                                     << 1.0 << QPointF(10, 20) << QTransform();
-    // An axis writes its names in grey.
+    // Text of any colour comes out as its glyphs on white.
     QTest::newRow("grey on white") << u"北斗商事 Aurora"_s << pixel_font(12) << QColor(0x55, 0x55, 0x55)
                                    << white << 1.0 << QPointF(31, 7) << QTransform();
     QTest::newRow("descenders and an italic overhang")
@@ -111,7 +111,7 @@ void TestTextStamp::a_stamp_looks_like_the_glyphs_drawn_directly_data()
                                               << QTransform();
     QTest::newRow("twice the pixels") << u"水道 3.2%"_s << pixel_font(12) << black << white << 2.0
                                       << QPointF(12, 9) << QTransform();
-    // Neither a name nor a share may vanish for being empty or in an odd place.
+    // An empty text draws nothing, as its glyphs would.
     QTest::newRow("empty") << QString() << pixel_font(12) << black << white << 1.0
                            << QPointF(10, 10) << QTransform();
 }
